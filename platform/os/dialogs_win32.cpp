@@ -1,0 +1,18 @@
+#include "platform/os/dialogs_win32.h"
+
+#include <windows.h>
+
+#include "platform/os/wide_text_win32.h"
+
+void Win32Dialogs::ShowBox(WindowRef owner, const std::string& textUtf8,
+                              const std::string& captionUtf8, MessageIcon icon) {
+    UINT style = MB_OK;
+    switch (icon) {
+        case MessageIcon::Information: style |= MB_ICONINFORMATION; break;
+        case MessageIcon::Error: style |= MB_ICONERROR; break;
+        case MessageIcon::Warning: style |= MB_ICONWARNING; break;
+        case MessageIcon::None: break;
+    }
+    MessageBoxW(reinterpret_cast<HWND>(owner), Utf8ToWide(textUtf8).c_str(),
+                Utf8ToWide(captionUtf8).c_str(), style);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The outside world as the portable core sees it. Every service is an interface with a Win32
+// implementation (installed by the program at start) and a fake for the native tests. The core
+// reaches them through Os(); tests swap single services with ScopedService.
+
+#include <cstdint>
+#include <string>
+
+class Registry;
+class Dialogs;
+class TextCodec;
+
+using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
+
+struct OsServices {
+    Registry* registry = nullptr;
+    Dialogs* dialogs = nullptr;
+    TextCodec* codec = nullptr;
+};
+
+// The services in force. Never null members: a default set (fakes that hold nothing and show
+// nothing) stands until the program or a test installs its own.
+OsServices& Os();
+
+// Installs one service for the lifetime of this object and puts the old one back afterwards.
+template <typename T>
+class ScopedService {
+public:
+    ScopedService(T*& slot, T* service) : slot_(slot), saved_(slot) { slot_ = service; }
+    ~ScopedService() { slot_ = saved_; }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    T*& slot_;
+    T* saved_;
+};

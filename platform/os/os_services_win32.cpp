@@ -1,0 +1,28 @@
+#include "platform/os/os_services_win32.h"
+
+#include "platform/os/dialogs_win32.h"
+#include "platform/os/os_services.h"
+#include "platform/os/registry_win32.h"
+#include "platform/os/text_codec.h"
+#include "platform/os/wide_text_win32.h"
+
+namespace {
+
+// The system's own ANSI code page, whatever it is.
+class AcpCodec : public TextCodec {
+public:
+    std::string AnsiToUtf8(const std::string& ansi) override { return WideToUtf8(AnsiToWide(ansi)); }
+    std::string Utf8ToAnsi(const std::string& utf8) override { return WideToAnsi(Utf8ToWide(utf8)); }
+};
+
+}  // namespace
+
+void InstallWin32Services() {
+    static Win32Registry registry;
+    static Win32Dialogs dialogs;
+    static AcpCodec codec;
+    OsServices& os = Os();
+    os.registry = &registry;
+    os.dialogs = &dialogs;
+    os.codec = &codec;
+}

@@ -1,0 +1,75 @@
+# Wine and Xvfb for the Windows tests and the demo; sourced by ./run and tests/e2e/demo.sh.
+# A private prefix per build tree (never ~/.wine), Xvfb on a free display, and everything that
+# was started ended again by its own pid or by `wineserver -k` for our prefix.
+
+HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+PW_ROOT=$(cd "$HARNESS_DIR/../.." && pwd)
+XVFB_PID=""
+
+wine_env() {
+    export WINEPREFIX="$1"
+    export WINEARCH=win64
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    export LC_ALL=C.UTF-8    # keeps the ANSI code page at 1252
+}
+
+# A template prefix is made once (about 10 s) and cloned for each session in no time.
+wine_prefix_for() {
+    local build=$1
+    local template="$PW_ROOT/build/wine-template"
+    if [ ! -f "$template/.pw-ready" ]; then
+        echo "-- making the Wine prefix template"
+        sh "$PW_ROOT/cmake/make_prefix.sh" "$template" >/dev/null 2>&1
+        touch "$template/.pw-ready"
+    fi
+    sh "$PW_ROOT/cmake/clone_prefix.sh" "$template" "$build/wineprefix"
+    rm -f "$build/wineprefix/.pw-ready"
+}
+
+xvfb_start() {
+    local n
+    for n in $(seq 91 140); do
+        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+            Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+            XVFB_PID=$!
+            local i
+            for i in $(seq 1 100); do
+                [ -e "/tmp/.X11-unix/X$n" ] && break
+                kill -0 "$XVFB_PID" 2>/dev/null || break
+                sleep 0.05
+            done
+            if [ -e "/tmp/.X11-unix/X$n" ]; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+        fi
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
+wine_session_start() {
+    local build
+    build=$(cd "$1" && pwd)
+    wine_prefix_for "$build"
+    wine_env "$build/wineprefix"
+    xvfb_start
+    trap wine_session_end EXIT
+    # A persistent server for the whole session: each test then starts in milliseconds.
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1 || true
+}
+
+wine_session_end() {
+    if [ -n "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" >/dev/null 2>&1 || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    fi
+    trap - EXIT
+}
+
+# Screenshot of the whole virtual screen as PNG.
+screenshot() { import -window root "$1"; }

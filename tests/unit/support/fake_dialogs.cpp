@@ -1,0 +1,7 @@
+#include "tests/unit/support/fake_dialogs.h"
+
+void FakeDialogs::ShowBox(WindowRef owner, const std::string& textUtf8,
+                             const std::string& captionUtf8, MessageIcon icon) {
+    shown.push_back({owner, textUtf8, captionUtf8, icon});
+    if (whileOpen) whileOpen();
+}
