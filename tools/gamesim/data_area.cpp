@@ -20,13 +20,6 @@ void Put(std::span<unsigned char> area, std::size_t offset, const std::string& b
                 area.begin() + std::ptrdiff_t(offset));
 }
 
-std::string LittleEndian(std::uint32_t value, std::size_t width) {
-    std::string bytes(width, '\0');
-    for (std::size_t i = 0; i < width; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
 std::string Hex(std::span<const unsigned char> bytes) {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string hex;

@@ -17,14 +17,15 @@ int HexValue(char c) {
 
 constexpr char kFiller = '\x90';
 
-std::string LittleEndian(std::uint32_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[std::size_t(i)] = char((value >> (8 * i)) & 0xFF);
+}  // namespace
+
+std::string LittleEndian(std::uint32_t value, std::size_t width) {
+    std::string bytes(width, '\0');
+    for (std::size_t i = 0; i < width && i < 4; ++i) {
+        bytes[i] = char((value >> (8 * i)) & 0xFF);
+    }
     return bytes;
 }
-
-}  // namespace
 
 const AreaBlock& BlockOf(Area area) {
     for (const AreaBlock& block : kDataAreas) {
@@ -86,7 +87,7 @@ std::string PatternBytes(const std::string& patternText, const std::string& capt
 
 std::string CaptureOf(Kind kind, Target target) {
     if (target == Target::ExhibitionSuffix) return kExhibitionSuffix;
-    return LittleEndian(TargetAddress(kind, target));
+    return LittleEndian(TargetAddress(kind, target), 4);
 }
 
 std::vector<Placement> CodePlacements(Kind kind) {

@@ -76,6 +76,9 @@ const AreaBlock& BlockOf(Area area);
 std::uint32_t TargetOffset(Kind kind, Target target);
 std::uint32_t TargetAddress(Kind kind, Target target);
 
+// The low width bytes of value, least significant first, as the game stores numbers.
+std::string LittleEndian(std::uint32_t value, std::size_t width);
+
 struct Placement {
     std::uint32_t offset;  // image offset
     std::string bytes;
