@@ -12,7 +12,8 @@
 //   --script     a match script (format in match_script.h); step 0 is in memory before the
 //                window shows, then one step per timer tick up to the last step
 //   --step-ms    the timer period in milliseconds, 1 to 3600000 (default 1000)
-//   --hide-tail  makes the image unreadable (PAGE_NOACCESS) from offset 0x1800000 on
+//   --hide-tail  makes the image unreadable (PAGE_NOACCESS) from offset 0x1800000 to the end
+//                of the span, so a snapshot holds only the first 0x1800000 bytes
 //   --dump       at closing, writes the blocks the program writes into (opponent address,
 //                default teams) to this file (format in data_area.h)
 // Paths are taken in the ANSI code page. Exit codes: 0 closed; 2 bad command line or script;

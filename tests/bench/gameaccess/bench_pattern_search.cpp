@@ -1,6 +1,6 @@
 // The address search's cost: NHL 09's eleven patterns over a snapshot of the game's full span,
 // next to one memchr pass over the same bytes. Two images: random bytes, and bytes shaped like
-// machine code (zero runs, common opcode bytes, the short first run "881D" every ~100 bytes);
+// machine code (zero runs, common opcode bytes, the short first run "881D" every ~260 bytes);
 // in both the patterns lie near the end, so every search crosses nearly the whole image.
 #include <algorithm>
 #include <chrono>
