@@ -9,6 +9,7 @@
 class Registry;
 class Dialogs;
 class TextCodec;
+class GameProcess;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -16,6 +17,7 @@ struct OsServices {
     Registry* registry = nullptr;
     Dialogs* dialogs = nullptr;
     TextCodec* codec = nullptr;
+    GameProcess* game = nullptr;
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show

@@ -1,6 +1,7 @@
 #include "platform/os/os_services_win32.h"
 
 #include "platform/os/dialogs_win32.h"
+#include "platform/os/game_process_win32.h"
 #include "platform/os/os_services.h"
 #include "platform/os/registry_win32.h"
 #include "platform/os/text_codec.h"
@@ -21,8 +22,10 @@ void InstallWin32Services() {
     static Win32Registry registry;
     static Win32Dialogs dialogs;
     static AcpCodec codec;
+    static Win32GameProcess game;
     OsServices& os = Os();
     os.registry = &registry;
     os.dialogs = &dialogs;
     os.codec = &codec;
+    os.game = &game;
 }

@@ -8,3 +8,6 @@ std::wstring AnsiToWide(const std::string& ansi);
 std::string WideToAnsi(const std::wstring& wide);
 std::wstring Utf8ToWide(const std::string& utf8);
 std::string WideToUtf8(const std::wstring& wide);
+// Windows-1252 bytes whatever the system's code page: texts that are fixed as those bytes (the
+// game's window titles) must mean the same characters on every system.
+std::wstring Cp1252ToWide(const std::string& text);

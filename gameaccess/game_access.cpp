@@ -1,0 +1,94 @@
+#include "gameaccess/game_access.h"
+
+#include <algorithm>
+
+std::string GameWindowTitle1;
+std::string GameWindowTitle2;
+std::string GameWindowClass;
+
+namespace {
+
+GameProcess& Game() {
+    return *Os().game;
+}
+
+// Closes the handle when the access ends, however it ends.
+class GameAccess {
+  public:
+    GameAccess() : process_(OpenGameProcess()) {}
+    ~GameAccess() {
+        if (process_) Game().CloseProcess(process_);
+    }
+    GameAccess(const GameAccess&) = delete;
+    GameAccess& operator=(const GameAccess&) = delete;
+    ProcessRef process() const { return process_; }
+
+  private:
+    ProcessRef process_;
+};
+
+// How many bytes from GameImageBase on lie in committed, readable regions, up to the span.
+// A single read over the whole span cannot tell this: Windows fails a read that meets an
+// unreadable page and may report 0 bytes moved, and Wine returns zeros for reserved pages and
+// the bytes of no-access pages as if they had been read. The regions the system reports are
+// right on both.
+std::uint64_t ReadableSpan(ProcessRef process) {
+    const std::uint64_t end = std::uint64_t(GameImageBase) + GameImageSpan;
+    std::uint64_t reached = GameImageBase;
+    while (reached < end) {
+        const std::optional<MemoryRegion> region = Game().QueryRegion(process, reached);
+        if (!region || !region->committed || !region->readable) break;
+        const std::uint64_t regionEnd = region->base + region->size;
+        if (regionEnd <= reached) break;  // a region that does not move us on
+        reached = regionEnd;
+    }
+    return std::min(reached, end) - GameImageBase;
+}
+
+}  // namespace
+
+WindowRef FindGameWindow() {
+    if (WindowRef window = Game().FindTopWindow(GameWindowClass, GameWindowTitle1)) return window;
+    return Game().FindTopWindow(GameWindowClass, GameWindowTitle2);
+}
+
+bool GameWindowExists() {
+    return FindGameWindow() != 0;
+}
+
+ProcessRef OpenGameProcess() {
+    const WindowRef window = FindGameWindow();
+    if (!window) return 0;
+    return Game().OpenProcess(Game().WindowProcessId(window));
+}
+
+std::string ReadGameImage() {
+    GameAccess access;
+    if (!access.process()) return {};
+    std::string snapshot(ReadableSpan(access.process()), '\0');
+    if (snapshot.empty()) return snapshot;
+    // One read of everything that can be read; whatever the system then reports as moved is
+    // the snapshot, and nothing that was not read.
+    const std::size_t moved =
+        Game().ReadMemory(access.process(), GameImageBase, snapshot.data(), snapshot.size());
+    snapshot.resize(std::min(moved, snapshot.size()));
+    return snapshot;
+}
+
+void WriteGameMemory(std::uint32_t address, std::int32_t byteCount, const std::string& bytes) {
+    if (byteCount <= 0) return;
+    std::string data = bytes;
+    data.resize(std::size_t(byteCount), '\0');
+    GameAccess access;
+    if (!access.process()) return;
+    Game().WriteMemory(access.process(), address, data.data(), data.size());
+}
+
+// The program is a 64-bit Windows program, so the Windows 9x way (the window's module file
+// name) can never apply; the first module of the opened process is the executable everywhere
+// the program runs.
+std::string GetGameExePath() {
+    GameAccess access;
+    if (!access.process()) return {};
+    return Game().FirstModuleFileName(access.process());
+}

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "gameaccess/game_access.h"
+#include "gameaccess/pattern_search.h"
+#include "tests/unit/support/fake_game_process.h"
+#include "tools/gamesim/data_area.h"
+#include "tools/gamesim/game_image.h"
+
+namespace {
+
+using namespace gamesim;
+
+const Kind kKinds[] = {Kind::Nhl09, Kind::Nhl2004};
+
+TEST(GameImage, EveryPatternIsFoundAtItsPlaceWithItsCapture) {
+    for (const Kind kind : kKinds) {
+        const std::string image = BuildImage(kind);
+        ASSERT_EQ(image.size(), kImageSpan);
+        const std::vector<Placement> placements = CodePlacements(kind);
+        const std::vector<CodePattern>& patterns = FormatOf(kind).patterns;
+        ASSERT_EQ(placements.size(), 12u);
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            TPattern record;
+            EXPECT_EQ(FindPattern(image, patterns[i].text, record),
+                      std::int32_t(placements[i].offset))
+                << patterns[i].text;
+            if (patterns[i].target == Target::ExhibitionSuffix) {
+                EXPECT_EQ(record.X, "2E657868");  // ".exh"
+            } else {
+                EXPECT_EQ(std::uint32_t(record.XasAddr), TargetAddress(kind, patterns[i].target))
+                    << patterns[i].text;
+            }
+        }
+    }
+}
+
+TEST(GameImage, RegionsAndBlocksDoNotOverlap) {
+    for (const Kind kind : kKinds) {
+        const std::vector<Placement> placements = CodePlacements(kind);
+        for (std::size_t i = 0; i < placements.size(); ++i) {
+            EXPECT_GE(placements[i].offset, kCodeOffset);
+            const std::uint32_t end =
+                std::uint32_t(placements[i].offset + placements[i].bytes.size());
+            EXPECT_LE(end, i + 1 < placements.size() ? placements[i + 1].offset : kDataOffset);
+        }
+    }
+    EXPECT_LE(kDataOffset + kDataSize, kHiddenTailOffset);
+    EXPECT_LT(kHiddenTailOffset, kImageSpan);
+    for (std::size_t i = 0; i + 1 < kDataAreas.size(); ++i) {
+        EXPECT_LE(kDataAreas[i].offset + kDataAreas[i].size, kDataAreas[i + 1].offset);
+    }
+    EXPECT_LE(kDataAreas.back().offset + kDataAreas.back().size, kDataSize);
+}
+
+// What each game's layout needs of its block, as the program will read it.
+TEST(GameImage, EachGamesLayoutFitsItsBlocks) {
+    for (const Kind kind : kKinds) {
+        const KindFormat& f = FormatOf(kind);
+        const auto fits = [&](Area area, std::uint32_t from, std::uint32_t bytes) {
+            const AreaBlock& block = BlockOf(area);
+            return from >= block.offset && from + bytes <= block.offset + block.size;
+        };
+        const std::uint32_t rules = TargetOffset(kind, Target::Rules);
+        EXPECT_TRUE(fits(Area::RulesSettings, rules, 16));
+        EXPECT_TRUE(fits(Area::RulesSettings, rules - f.settingsOffset, 18));
+        const std::uint32_t goals = TargetOffset(kind, Target::HomeGoals);
+        EXPECT_TRUE(fits(Area::TeamStats, goals - 2, kAwayGoalsAfterHome + 62));
+        EXPECT_TRUE(fits(Area::TeamRecords, TargetOffset(kind, Target::HomeTeamRecord),
+                         2 * f.teamRecordSize));
+        EXPECT_LE(f.playerNameOffset + 19 * f.playerNameStride + 32, f.teamRecordSize);
+        EXPECT_TRUE(fits(Area::PlayerStats, TargetOffset(kind, Target::PlayerStats),
+                         40 * f.playerStatRecordSize));
+        EXPECT_TRUE(fits(Area::DefaultTeams, TargetOffset(kind, Target::DefaultTeams), 5));
+        EXPECT_TRUE(fits(Area::IpAddress, TargetOffset(kind, Target::IpAddress), 15));
+    }
+}
+
+// The script's values as the program reaches them: a snapshot through the fake process,
+// the addresses the patterns capture, reads at those addresses.
+TEST(StepPlayer, WritesTheStepsValuesWhereThePatternsPoint) {
+    MatchScript script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseMatchScript("0 home DET Detroit Red Wings\n"
+                         "0 away TORO Toronto Maple Leafs Hockey Club!\n"
+                         "0 clock 1200\n"
+                         "0 end 1\n"
+                         "1 clock 1199\n"
+                         "1 goals 2 1\n"
+                         "1 period 3\n"
+                         "1 home NYR Rangers\n"
+                         "1 end 0\n",
+                         script, error));
+    for (const Kind kind : kKinds) {
+        const KindFormat& f = FormatOf(kind);
+        FakeGameProcess game;
+        ScopedService<GameProcess> scoped(Os().game, &game);
+        game.AddWindow(f.windowClass, f.title1);
+        game.ServeImage(BuildImage(kind));
+        GameWindowTitle1 = f.title1;
+        GameWindowClass = f.windowClass;
+        const auto area = [&] {
+            return std::span<unsigned char>(
+                reinterpret_cast<unsigned char*>(game.image().data()) + kDataOffset, kDataSize);
+        };
+        const std::string snapshot = ReadGameImage();
+        const auto at = [&](Target target, std::uint32_t plus, std::size_t count) {
+            for (const CodePattern& p : f.patterns) {
+                TPattern record;
+                if (p.target == target && FindPattern(snapshot, p.text, record) > 0) {
+                    return game.image().substr(record.XasAddr + plus - kImageBase, count);
+                }
+            }
+            return std::string("not found");
+        };
+
+        // The name's bytes end where NHL 2004's abbreviation begins.
+        const std::size_t nameWidth = std::min<std::size_t>(32, f.abbrOffset);
+        const std::string longName = std::string("Toronto Maple Leafs Hockey Club!", nameWidth);
+
+        ApplyStep(script, 0, kind, area());
+        EXPECT_EQ(at(Target::HomeTeamRecord, 0, nameWidth),
+                  "Detroit Red Wings" + std::string(nameWidth - 17, '\0'));
+        EXPECT_EQ(at(Target::HomeTeamRecord, f.abbrOffset, 4), std::string("DET\0", 4));
+        EXPECT_EQ(at(Target::HomeTeamRecord, f.teamRecordSize, nameWidth), longName);
+        EXPECT_EQ(at(Target::HomeTeamRecord, f.teamRecordSize + f.abbrOffset, 5),
+                  std::string("TORO\0", 5));
+        EXPECT_EQ(at(Target::Clock, 0, 4), std::string("\xB0\x04\0\0", 4));
+        EXPECT_EQ(at(Target::EndOfGame, 0, 1), "\x01");
+
+        ApplyStep(script, 1, kind, area());
+        EXPECT_EQ(at(Target::Clock, 0, 4), std::string("\xAF\x04\0\0", 4));
+        EXPECT_EQ(at(Target::HomeGoals, 0, 1), "\x02");
+        EXPECT_EQ(at(Target::HomeGoals, kAwayGoalsAfterHome, 1), "\x01");
+        EXPECT_EQ(at(Target::Period, 0, 1), "\x03");
+        EXPECT_EQ(at(Target::EndOfGame, 0, 1), std::string(1, '\0'));
+        // A shorter name leaves no trace of the longer one.
+        EXPECT_EQ(at(Target::HomeTeamRecord, 0, nameWidth),
+                  "Rangers" + std::string(nameWidth - 7, '\0'));
+        EXPECT_EQ(at(Target::HomeTeamRecord, f.abbrOffset, 4), std::string("NYR\0", 4));
+        EXPECT_EQ(at(Target::HomeTeamRecord, f.teamRecordSize, 7), "Toronto");
+        GameWindowTitle1.clear();
+        GameWindowClass.clear();
+    }
+}
+
+TEST(StepPlayer, DumpShowsTheBlocksTheProgramWrites) {
+    std::vector<unsigned char> area(kDataSize, 0);
+    const std::uint32_t ip = BlockOf(Area::IpAddress).offset;
+    const std::uint32_t teams = BlockOf(Area::DefaultTeams).offset;
+    area[ip] = '1';
+    area[ip + 31] = 0xFF;
+    area[teams] = 0x17;
+    area[teams + 4] = 0x2A;
+    EXPECT_EQ(DumpWrittenAreas(area),
+              "IpAdress=31" + std::string(60, '0') + "FF\r\nDefaultTeams=170000002A000000\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "tools/gamesim/command_line.h"
+#include "tools/gamesim/match_script.h"
+
+namespace {
+
+using namespace gamesim;
+
+TEST(MatchScript, ReadsEveryField) {
+    MatchScript script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseMatchScript("# a match\r\n"
+                         "0 home DET  Detroit Red Wings \r\n"
+                         "\r\n"
+                         "0 away TORO\n"
+                         "\t2\tclock 4294967295\n"
+                         "1 period 255\n"
+                         "7 goals 3 12\n"
+                         "5 end 0",
+                         script, error))
+        << error;
+    ASSERT_EQ(script.actions.size(), 6u);
+    EXPECT_EQ(script.lastStep, 7u);
+    const ScriptAction& home = script.actions[0];
+    EXPECT_EQ(home.field, ScriptField::Home);
+    EXPECT_EQ(home.abbr, "DET");
+    EXPECT_EQ(home.name, "Detroit Red Wings");
+    EXPECT_EQ(script.actions[1].abbr, "TORO");
+    EXPECT_EQ(script.actions[1].name, "");
+    EXPECT_EQ(script.actions[2].step, 2u);
+    EXPECT_EQ(script.actions[2].first, 4294967295u);
+    EXPECT_EQ(script.actions[3].first, 255u);
+    EXPECT_EQ(script.actions[4].first, 3u);
+    EXPECT_EQ(script.actions[4].second, 12u);
+    EXPECT_EQ(script.actions[5].field, ScriptField::End);
+}
+
+TEST(MatchScript, RefusesWhatItCannotPlay) {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"0 clock 1200\nx period 1", "line 2: a line starts with its step number"},
+        {"0 score 1 2", "line 1: unknown field 'score'"},
+        {"0 period 256", "line 1: period must be a number from 0 to 255"},
+        {"0 clock 4294967296", "line 1: clock must be a number from 0 to 4294967295"},
+        {"0 goals 1", "line 1: away goals must be a number from 0 to 255"},
+        {"0 goals 1 -2", "line 1: away goals must be a number from 0 to 255"},
+        {"0 end 1 2", "line 1: unexpected text at the end"},
+        {"0 home", "line 1: a team abbreviation has 1 to 4 bytes"},
+        {"0 home DETRO Detroit", "line 1: a team abbreviation has 1 to 4 bytes"},
+        {"0 away TOR " + std::string(33, 'n'), "line 1: a team name has at most 32 bytes"},
+        {std::string(kMaxScriptBytes + 1, '#'), "a script has at most 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        MatchScript script;
+        script.lastStep = 9;
+        std::string error;
+        EXPECT_FALSE(ParseMatchScript(c.text, script, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.actions.empty());
+        EXPECT_EQ(script.lastStep, 0u);
+    }
+}
+
+TEST(CommandLine, OptionsAndTheirValues) {
+    Options options;
+    std::string error;
+    ASSERT_TRUE(
+        ParseCommandLine({"--game", "nhl2004", "--title", "2", "--class", "Engine", "--script",
+                          "C:\\m.txt", "--step-ms", "50", "--hide-tail", "--dump", "d.txt"},
+                         options, error));
+    EXPECT_EQ(options.kind, Kind::Nhl2004);
+    EXPECT_EQ(options.title, 2);
+    EXPECT_EQ(options.windowClass, "Engine");
+    EXPECT_EQ(options.scriptPath, "C:\\m.txt");
+    EXPECT_EQ(options.stepMs, 50u);
+    EXPECT_TRUE(options.hideTail);
+    EXPECT_EQ(options.dumpPath, "d.txt");
+
+    ASSERT_TRUE(ParseCommandLine({}, options, error));
+    EXPECT_EQ(options.kind, Kind::Nhl09);
+    EXPECT_EQ(options.title, 1);
+    EXPECT_EQ(options.stepMs, 1000u);
+    EXPECT_FALSE(options.hideTail);
+
+    const std::vector<std::string> bad[] = {
+        {"--game", "nhl08"}, {"--title", "3"}, {"--step-ms", "0"}, {"--step-ms", "9999999"},
+        {"--class", ""},     {"--script"},     {"--speed", "2"},
+    };
+    for (const auto& args : bad)
+        EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The simulated game's command line (see gamesim_win32.cpp for its use).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/gamesim/game_kinds.h"
+
+namespace gamesim {
+
+struct Options {
+    Kind kind = Kind::Nhl09;
+    int title = 1;            // which of the kind's two accepted titles the window shows
+    std::string windowClass;  // UTF-8; empty: the kind's own class
+    std::string scriptPath;   // UTF-8; empty: no script, the data area stays zero
+    std::uint32_t stepMs = 1000;
+    bool hideTail = false;
+    std::string dumpPath;  // UTF-8; empty: no dump at closing
+};
+
+// The arguments after the program's name. false with a message on an unknown option, a
+// missing value or a value out of range.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
+
+}  // namespace gamesim

@@ -1,0 +1,86 @@
+#include "tools/gamesim/data_area.h"
+
+#include <algorithm>
+
+#include "tools/gamesim/game_image.h"
+
+namespace gamesim {
+
+namespace {
+
+constexpr std::size_t kNameWidth = 32;
+constexpr std::size_t kAbbrWidth = 4;
+
+// Writes bytes at offset, padded with zero bytes to width.
+void Put(std::span<unsigned char> area, std::size_t offset, const std::string& bytes,
+         std::size_t width) {
+    if (offset > area.size() || width > area.size() - offset) return;
+    std::fill_n(area.begin() + std::ptrdiff_t(offset), width, 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), width),
+                area.begin() + std::ptrdiff_t(offset));
+}
+
+std::string Hex(std::span<const unsigned char> bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char b : bytes) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+}  // namespace
+
+void ApplyStep(const MatchScript& script, std::uint32_t step, Kind kind,
+               std::span<unsigned char> dataArea) {
+    const KindFormat& format = FormatOf(kind);
+    const std::uint32_t homeGoals = TargetOffset(kind, Target::HomeGoals);
+    const std::uint32_t homeRecord = TargetOffset(kind, Target::HomeTeamRecord);
+    for (const ScriptAction& action : script.actions) {
+        if (action.step != step) continue;
+        switch (action.field) {
+            case ScriptField::Clock:
+                Put(dataArea, TargetOffset(kind, Target::Clock), LittleEndian(action.first, 4), 4);
+                break;
+            case ScriptField::Period:
+                Put(dataArea, TargetOffset(kind, Target::Period), LittleEndian(action.first, 1), 1);
+                break;
+            case ScriptField::End:
+                Put(dataArea, TargetOffset(kind, Target::EndOfGame), LittleEndian(action.first, 1),
+                    1);
+                break;
+            case ScriptField::Goals:
+                Put(dataArea, homeGoals, LittleEndian(action.first, 1), 1);
+                Put(dataArea, homeGoals + kAwayGoalsAfterHome, LittleEndian(action.second, 1), 1);
+                break;
+            case ScriptField::Home:
+            case ScriptField::Away: {
+                const std::size_t record =
+                    homeRecord + (action.field == ScriptField::Away ? format.teamRecordSize : 0);
+                // NHL 2004's abbreviation lies inside the name's 32 bytes: the name ends there.
+                Put(dataArea, record, action.name,
+                    std::min<std::size_t>(kNameWidth, format.abbrOffset));
+                Put(dataArea, record + format.abbrOffset, action.abbr, kAbbrWidth);
+                break;
+            }
+        }
+    }
+}
+
+std::string DumpWrittenAreas(std::span<const unsigned char> dataArea) {
+    std::string dump;
+    const auto line = [&](const char* name, Area area) {
+        const AreaBlock& block = BlockOf(area);
+        if (block.offset + block.size > dataArea.size()) return;
+        dump += name;
+        dump += '=';
+        dump += Hex(dataArea.subspan(block.offset, block.size));
+        dump += "\r\n";
+    };
+    line("IpAdress", Area::IpAddress);
+    line("DefaultTeams", Area::DefaultTeams);
+    return dump;
+}
+
+}  // namespace gamesim

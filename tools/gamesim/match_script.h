@@ -1,0 +1,54 @@
+#pragma once
+// The simulated game's match script: what its memory holds at each step of a match.
+//
+// A text file, one instruction per line: <step> <field> <values>. Blank lines and lines
+// starting with '#' are ignored; a trailing CR is dropped. Steps count from 0 and need not be
+// in order; a field keeps its value until a later step sets it again, and the instructions of
+// one step apply in the order of the file. Fields:
+//   clock <seconds>            period clock, 0..4294967295 (1200 at the start of a period)
+//   period <n>                 period byte, 0..255 (3.. overtime, 255 shootout)
+//   goals <home> <away>        the two goals bytes, 0..255 each
+//   end <n>                    end-of-match byte, 0..255
+//   home <abbr> [<name>]       home team: abbreviation of 1 to 4 bytes, then its full name
+//   away <abbr> [<name>]       (the rest of the line, up to 32 bytes, Windows-1252)
+// Example:
+//   0 home DET Detroit Red Wings
+//   0 away TOR Toronto Maple Leafs
+//   0 period 0
+//   0 clock 1200
+//   0 goals 0 0
+//   0 end 1
+//   1 clock 1190
+//   4 goals 1 0
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamesim {
+
+enum class ScriptField { Clock, Period, Goals, End, Home, Away };
+
+struct ScriptAction {
+    std::uint32_t step = 0;
+    ScriptField field = ScriptField::Clock;
+    std::uint32_t first = 0;   // clock, period, end, home goals
+    std::uint32_t second = 0;  // away goals
+    std::string abbr;          // home, away
+    std::string name;
+};
+
+struct MatchScript {
+    std::vector<ScriptAction> actions;  // in file order
+    std::uint32_t lastStep = 0;
+};
+
+// Scripts are small; a larger file is refused before it is read.
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
+
+// false with a message naming the line ("line 3: period above 255") when the text is not a
+// script; the script is then left empty.
+bool ParseMatchScript(std::string_view text, MatchScript& script, std::string& error);
+
+}  // namespace gamesim
