@@ -25,7 +25,10 @@ std::optional<RegValue> Win32Registry::ReadValue(RegRoot root, const std::string
                                                  const std::string& valueName) {
     HKEY key = nullptr;
     // KEY_READ only: a key the user may read but not write is still read, and nothing is created.
-    if (RegOpenKeyExW(RootKey(root), AnsiToWide(keyPath).c_str(), 0, KEY_READ, &key) !=
+    // The 32-bit view: the games are 32-bit programs whose installers write there, so a 64-bit
+    // build must look where a 32-bit one would (a no-op on 32-bit Windows).
+    if (RegOpenKeyExW(RootKey(root), AnsiToWide(keyPath).c_str(), 0, KEY_READ | KEY_WOW64_32KEY,
+                      &key) !=
         ERROR_SUCCESS) {
         return std::nullopt;
     }

@@ -68,8 +68,8 @@ TEST_F(RealRegistry, MissingKeyIsNotCreated) {
 TEST_F(RealRegistry, LowerCaseHiveCodeReadsCurrentUser) {
     HKEY machine = nullptr;
     const wchar_t machineKey[] = L"Software\\PuckwardenTests\\Machine";
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineKey, 0, nullptr, 0, KEY_ALL_ACCESS,
-                              nullptr, &machine, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineKey, 0, nullptr, 0,
+                              KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr, &machine, nullptr),
               ERROR_SUCCESS);
     const std::wstring value = L"machine";
     RegSetValueExW(machine, L"V", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -77,7 +77,10 @@ TEST_F(RealRegistry, LowerCaseHiveCodeReadsCurrentUser) {
     RegCloseKey(machine);
     EXPECT_EQ(RegReadString("HLM", "Software\\PuckwardenTests\\Machine", "V"), "machine");
     EXPECT_EQ(RegReadString("hlm", "Software\\PuckwardenTests\\Machine", "V"), "");
-    RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\PuckwardenTests");
+    HKEY software = nullptr;
+    RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software", 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, &software);
+    RegDeleteTreeW(software, L"PuckwardenTests");
+    RegCloseKey(software);
 }
 
 TEST(RealMessageBox, ShownWithTheCaptionOfItsLanguage) {

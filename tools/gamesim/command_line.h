@@ -17,6 +17,7 @@ struct Options {
     std::uint32_t stepMs = 1000;
     bool hideTail = false;
     std::string dumpPath;  // UTF-8; empty: no dump at closing
+    std::string installDir;  // empty: the game is not registered as installed
 };
 
 // The arguments after the program's name. false with a message on an unknown option, a

@@ -54,6 +54,15 @@ void ApplyStep(const MatchScript& script, std::uint32_t step, Kind kind,
                 Put(dataArea, homeGoals, LittleEndian(action.first, 1), 1);
                 Put(dataArea, homeGoals + kAwayGoalsAfterHome, LittleEndian(action.second, 1), 1);
                 break;
+            case ScriptField::Rules:
+                Put(dataArea, TargetOffset(kind, Target::Rules), action.bytes, action.bytes.size());
+                break;
+            case ScriptField::Settings:
+                Put(dataArea, TargetOffset(kind, Target::Rules) - format.settingsOffset,
+                    action.bytes, action.bytes.size());
+                break;
+            case ScriptField::Quit:
+                break;
             case ScriptField::Home:
             case ScriptField::Away: {
                 const std::size_t record =

@@ -16,6 +16,9 @@
 //                of the span, so a snapshot holds only the first 0x1800000 bytes
 //   --dump       at closing, writes the blocks the program writes into (opponent address,
 //                default teams) to this file (format in data_area.h)
+//   --install    registers this folder as the game's install folder, as the game's installer
+//                does (HKLM "SOFTWARE\EA SPORTS\NHL 09" or "...\NHL 2004", value "Install Dir",
+//                in the 32-bit view), and creates its "db\db.viv" when there is none
 // Paths are taken in the ANSI code page. Exit codes: 0 closed; 2 bad command line or script;
 // 3 the image is not where the game's is (see CheckImage); 4 no window.
 //
@@ -114,6 +117,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
                 ++g_game.step;
                 ApplyStep(g_game.script, g_game.step, g_game.options.kind, DataArea());
                 InvalidateRect(window, nullptr, TRUE);
+                if (QuitsAt(g_game.script, g_game.step)) DestroyWindow(window);
             }
             return 0;
         case WM_PAINT: {
@@ -147,6 +151,28 @@ std::vector<std::string> Arguments() {
     return args;
 }
 
+// What the game's installer leaves behind: the registry value naming the folder, and the
+// archive in it (an empty one unless the folder already has one).
+bool Install(const std::string& folder) {
+    const wchar_t* key = g_game.options.kind == Kind::Nhl09 ? L"SOFTWARE\\EA SPORTS\\NHL 09"
+                                                             : L"SOFTWARE\\EA SPORTS\\NHL 2004";
+    HKEY handle = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY,
+                        nullptr, &handle, nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    const std::wstring value = AnsiToWide(folder);
+    const bool set = RegSetValueExW(handle, L"Install Dir", 0, REG_SZ,
+                                    reinterpret_cast<const BYTE*>(value.c_str()),
+                                    DWORD((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    RegCloseKey(handle);
+    std::string base = folder;
+    if (!base.empty() && base.back() != '\\') base += '\\';
+    CreateFolder(base + "db");
+    const std::string archive = base + "db\\db.viv";
+    return set && (FileExists(archive) || WriteWholeFile(archive, ""));
+}
+
 int Fail(int code, const std::string& message) {
     std::fprintf(stderr, "gamesim: %s\n", message.c_str());
     return code;
@@ -159,6 +185,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (!ParseCommandLine(Arguments(), g_game.options, error)) return Fail(kBadArguments, error);
     if (!LoadScript(error)) return Fail(kBadArguments, error);
     if (!CheckImage()) return Fail(kBadImage, "the image does not span the game's addresses");
+    if (!g_game.options.installDir.empty() && !Install(g_game.options.installDir)) {
+        return Fail(kBadArguments, "cannot register the install folder");
+    }
     PlantCode();
     ApplyStep(g_game.script, 0, g_game.options.kind, DataArea());
     if (g_game.options.hideTail && !HideTail()) {

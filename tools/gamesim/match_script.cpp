@@ -51,7 +51,30 @@ struct FieldName {
 constexpr FieldName kFields[] = {
     {"clock", ScriptField::Clock}, {"period", ScriptField::Period}, {"goals", ScriptField::Goals},
     {"end", ScriptField::End},     {"home", ScriptField::Home},     {"away", ScriptField::Away},
+    {"rules", ScriptField::Rules}, {"settings", ScriptField::Settings}, {"quit", ScriptField::Quit},
 };
+
+constexpr std::size_t kMaxRulesBytes = 16;
+constexpr std::size_t kMaxSettingsBytes = 18;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool ParseHexBytes(std::string_view word, std::size_t maxBytes, std::string& bytes) {
+    if (word.empty() || word.size() % 2 || word.size() / 2 > maxBytes) return false;
+    bytes.clear();
+    for (std::size_t i = 0; i < word.size(); i += 2) {
+        const int high = HexDigit(word[i]);
+        const int low = HexDigit(word[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes += char(high * 16 + low);
+    }
+    return true;
+}
 
 // Reads the values of one instruction from rest; "" when they are good, else what is wrong.
 std::string ParseValues(std::string_view rest, ScriptAction& action) {
@@ -74,6 +97,18 @@ std::string ParseValues(std::string_view rest, ScriptAction& action) {
         case ScriptField::Goals:
             problem = number("home goals", 255, action.first);
             if (problem.empty()) problem = number("away goals", 255, action.second);
+            break;
+        case ScriptField::Rules:
+        case ScriptField::Settings: {
+            const bool rules = action.field == ScriptField::Rules;
+            const std::size_t max = rules ? kMaxRulesBytes : kMaxSettingsBytes;
+            if (!ParseHexBytes(NextWord(rest), max, action.bytes)) {
+                problem = std::string(rules ? "rules" : "settings") + " take 1 to " +
+                          std::to_string(max) + " bytes in hex";
+            }
+            break;
+        }
+        case ScriptField::Quit:
             break;
         case ScriptField::Home:
         case ScriptField::Away: {
@@ -129,6 +164,12 @@ bool ParseMatchScript(std::string_view text, MatchScript& script, std::string& e
         script.actions.push_back(std::move(action));
     }
     return true;
+}
+
+bool QuitsAt(const MatchScript& script, std::uint32_t step) {
+    return std::any_of(script.actions.begin(), script.actions.end(), [&](const ScriptAction& a) {
+        return a.step == step && a.field == ScriptField::Quit;
+    });
 }
 
 }  // namespace gamesim

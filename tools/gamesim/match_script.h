@@ -11,6 +11,9 @@
 //   end <n>                    end-of-match byte, 0..255
 //   home <abbr> [<name>]       home team: abbreviation of 1 to 4 bytes, then its full name
 //   away <abbr> [<name>]       (the rest of the line, up to 32 bytes, Windows-1252)
+//   rules <hex>                the rules block from its first byte, 1 to 16 bytes in hex
+//   settings <hex>             the settings block from its first byte, 1 to 18 bytes in hex
+//   quit                       the game closes its window at this step (mid-match exit)
 // Example:
 //   0 home DET Detroit Red Wings
 //   0 away TOR Toronto Maple Leafs
@@ -28,7 +31,7 @@
 
 namespace gamesim {
 
-enum class ScriptField { Clock, Period, Goals, End, Home, Away };
+enum class ScriptField { Clock, Period, Goals, End, Home, Away, Rules, Settings, Quit };
 
 struct ScriptAction {
     std::uint32_t step = 0;
@@ -37,6 +40,7 @@ struct ScriptAction {
     std::uint32_t second = 0;  // away goals
     std::string abbr;          // home, away
     std::string name;
+    std::string bytes;  // rules, settings
 };
 
 struct MatchScript {
@@ -50,5 +54,8 @@ constexpr std::size_t kMaxScriptBytes = 1 << 20;
 // false with a message naming the line ("line 3: period above 255") when the text is not a
 // script; the script is then left empty.
 bool ParseMatchScript(std::string_view text, MatchScript& script, std::string& error);
+
+// Whether the script closes the game at this step.
+bool QuitsAt(const MatchScript& script, std::uint32_t step);
 
 }  // namespace gamesim

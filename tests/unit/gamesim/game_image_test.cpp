@@ -89,7 +89,9 @@ TEST(StepPlayer, WritesTheStepsValuesWhereThePatternsPoint) {
                          "1 goals 2 1\n"
                          "1 period 3\n"
                          "1 home NYR Rangers\n"
-                         "1 end 0\n",
+                         "1 end 0\n"
+                         "1 rules 0102030405060708090A0B0C\n"
+                         "1 settings 1112131415161718191A1B1C1D1E1F202122\n",
                          script, error));
     for (const Kind kind : kKinds) {
         const KindFormat& f = FormatOf(kind);
@@ -139,6 +141,9 @@ TEST(StepPlayer, WritesTheStepsValuesWhereThePatternsPoint) {
                   "Rangers" + std::string(nameWidth - 7, '\0'));
         EXPECT_EQ(at(Target::HomeTeamRecord, f.abbrOffset, 4), std::string("NYR\0", 4));
         EXPECT_EQ(at(Target::HomeTeamRecord, f.teamRecordSize, 7), "Toronto");
+        EXPECT_EQ(at(Target::Rules, 0, 12), "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C");
+        EXPECT_EQ(at(Target::Rules, std::uint32_t(-f.settingsOffset), 18),
+                  "\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x20\x21\x22");
         GameWindowTitle1.clear();
         GameWindowClass.clear();
     }

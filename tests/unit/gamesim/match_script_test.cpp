@@ -53,6 +53,11 @@ TEST(MatchScript, RefusesWhatItCannotPlay) {
         {"0 home DETRO Detroit", "line 1: a team abbreviation has 1 to 4 bytes"},
         {"0 away TOR " + std::string(33, 'n'), "line 1: a team name has at most 32 bytes"},
         {std::string(kMaxScriptBytes + 1, '#'), "a script has at most 1048576 bytes"},
+        {"0 rules " + std::string(34, 'A'), "line 1: rules take 1 to 16 bytes in hex"},
+        {"0 rules 0G", "line 1: rules take 1 to 16 bytes in hex"},
+        {"0 settings ABC", "line 1: settings take 1 to 18 bytes in hex"},
+        {"0 settings", "line 1: settings take 1 to 18 bytes in hex"},
+        {"3 quit now", "line 1: unexpected text at the end"},
     };
     for (const auto& c : cases) {
         MatchScript script;
@@ -65,12 +70,28 @@ TEST(MatchScript, RefusesWhatItCannotPlay) {
     }
 }
 
+TEST(MatchScript, RulesSettingsAndQuit) {
+    MatchScript script;
+    std::string error;
+    ASSERT_TRUE(ParseMatchScript("0 rules C341000000040000\n0 settings 4A21" + std::string(32, 'f') +
+                                     "\n4 quit\n",
+                                 script, error))
+        << error;
+    ASSERT_EQ(script.actions.size(), 3u);
+    EXPECT_EQ(script.actions[0].bytes, std::string("\xC3\x41\0\0\0\x04\0\0", 8));
+    EXPECT_EQ(script.actions[1].bytes, "\x4A\x21" + std::string(16, '\xFF'));
+    EXPECT_FALSE(QuitsAt(script, 3));
+    EXPECT_TRUE(QuitsAt(script, 4));
+    EXPECT_EQ(script.lastStep, 4u);
+}
+
 TEST(CommandLine, OptionsAndTheirValues) {
     Options options;
     std::string error;
     ASSERT_TRUE(
         ParseCommandLine({"--game", "nhl2004", "--title", "2", "--class", "Engine", "--script",
-                          "C:\\m.txt", "--step-ms", "50", "--hide-tail", "--dump", "d.txt"},
+                          "C:\\m.txt", "--step-ms", "50", "--hide-tail", "--dump", "d.txt", "--install",
+                          "C:\\Games\\NHL 2004\\"},
                          options, error));
     EXPECT_EQ(options.kind, Kind::Nhl2004);
     EXPECT_EQ(options.title, 2);
@@ -79,6 +100,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
     EXPECT_EQ(options.stepMs, 50u);
     EXPECT_TRUE(options.hideTail);
     EXPECT_EQ(options.dumpPath, "d.txt");
+    EXPECT_EQ(options.installDir, "C:\\Games\\NHL 2004\\");
 
     ASSERT_TRUE(ParseCommandLine({}, options, error));
     EXPECT_EQ(options.kind, Kind::Nhl09);
@@ -88,7 +110,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
 
     const std::vector<std::string> bad[] = {
         {"--game", "nhl08"}, {"--title", "3"}, {"--step-ms", "0"}, {"--step-ms", "9999999"},
-        {"--class", ""},     {"--script"},     {"--speed", "2"},
+        {"--class", ""},     {"--script"},     {"--speed", "2"},        {"--install", ""},
     };
     for (const auto& args : bad)
         EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];
