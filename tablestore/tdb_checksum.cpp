@@ -24,16 +24,26 @@ const CrcTable& BuildCrcTable() {
     return kTable;
 }
 
-uint32_t CalcCrc(const uint8_t* bytes, size_t length, uint32_t seed) {
+// The checksums run over whole files at every save; the fuzzer's coverage counters on these
+// loops would only slow it down.
+#if defined(__clang__)
+#define TDB_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define TDB_NO_COVERAGE
+#endif
+
+TDB_NO_COVERAGE uint32_t CalcCrc(const uint8_t* bytes, size_t length, uint32_t seed) {
+    const uint32_t* table = kTable.data();
     uint32_t crc = seed;
-    for (size_t i = 0; i < length; ++i)
-        crc = kTable[(crc >> 24) ^ bytes[i]] ^ (crc << 8);
+    for (const uint8_t* end = bytes + length; bytes != end; ++bytes) {
+        crc = table[(crc >> 24) ^ *bytes] ^ (crc << 8);
+    }
     return crc;
 }
 
-uint32_t CalcSum(const uint8_t* bytes, size_t length) {
+TDB_NO_COVERAGE uint32_t CalcSum(const uint8_t* bytes, size_t length) {
     uint32_t sum = 0;
-    for (size_t i = 0; i < length; ++i)
-        sum += bytes[i];
+    for (const uint8_t* end = bytes + length; bytes != end; ++bytes)
+        sum += *bytes;
     return sum;
 }

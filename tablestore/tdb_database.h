@@ -16,9 +16,10 @@
 #include "tablestore/tdb_name.h"
 #include "tablestore/tdb_table.h"
 
-// The largest database the library holds: larger files are refused, and no table may grow
-// beyond it. The 32-bit sizes and offsets of the format stay far from overflowing.
-constexpr size_t kMaxDataSize = size_t(256) << 20;
+// The largest database the library holds, many times the game's own: larger files are refused,
+// and no table may grow the data beyond it. So a damaged file can make the library hold a
+// bounded amount of memory only, and the 32-bit sizes and offsets never overflow.
+constexpr size_t kMaxDataSize = size_t(64) << 20;
 
 class TtdbDatabase {
   public:
