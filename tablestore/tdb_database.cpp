@@ -43,7 +43,7 @@ bool TtdbDatabase::IsDbFormatData(const std::vector<uint8_t>& bytes) {
 // moves every later table and relies on the order. A directory entry whose block starts beyond
 // the data names no table and is kept in the file as it is.
 void TtdbDatabase::Load() {
-    tables_.clear();
+    ClearTables();
     droppedEntries_.clear();
     directoryCount_ = 0;
     const size_t size = data_.size();
@@ -147,8 +147,10 @@ TtdbTable* TtdbDatabase::TableAtEntry(uint32_t dirIndex) const {
 }
 
 TtdbTable* TtdbDatabase::TableByName(const TdbName& name) const {
+    // Callers read many values of one table in a row: the last answer is tried first.
+    if (lastFound_ && lastFound_->Name() == name) return lastFound_;
     for (const auto& table : tables_) {
-        if (table->Name() == name) return table.get();
+        if (table->Name() == name) return lastFound_ = table.get();
     }
     return nullptr;
 }
@@ -163,6 +165,7 @@ void TtdbDatabase::PurgeDeleted() {
 }
 
 void TtdbDatabase::ClearTables() {
+    lastFound_ = nullptr;
     tables_.clear();
 }
 

@@ -67,6 +67,7 @@ class TtdbDatabase {
     TtdbTable* TableAtEntry(uint32_t dirIndex) const;  // none for an entry that names no table
 
     std::vector<std::unique_ptr<TtdbTable>> tables_;
+    mutable TtdbTable* lastFound_ = nullptr;  // the first table of the name last looked up
     std::string fileName_;
     uint32_t dataSize_ = 0;
     bool isDbFormat_ = false;
