@@ -117,7 +117,8 @@ TDB_EXPORT TdbBool TDB_CALL TDBFieldGetProperties(int32_t handle, const char* ta
 
 /* The value as hexadecimal byte groups ("34 12 00"), written through *text into the caller's
  * buffer: at most BitCount - 1 characters and a NUL (a buffer of BitCount bytes, one for a
- * 0-bit field, is always enough; its size is not checked). Failure: false, buffer untouched. */
+ * 0-bit field, is always enough; its size is not checked). BitCount is that of the field the name
+ * finds: the first of the table's fields with that name. Failure: false, buffer untouched. */
 TDB_EXPORT TdbBool TDB_CALL TDBFieldGetValueAsBinary(int32_t handle, const char* table,
                                                      const char* field, int32_t record,
                                                      char** text);

@@ -21,6 +21,7 @@ size_t inputSize = 0;
 
 // The value texts are written into a buffer of exactly the size the contract promises is
 // enough (BitCount bytes, one for a 0-bit field), bounded for fields wider than any record.
+// A name may stand for several fields: the first of them answers, so `bits` is the widest.
 void ReadField(int32_t h, const char* table, const char* field, int32_t record, int32_t bits) {
     const size_t size = std::max<size_t>(1, std::min<size_t>(uint32_t(bits), 4 * inputSize + 64));
     std::vector<char> buffer(size);
@@ -42,12 +43,18 @@ void Walk(int32_t h, bool change) {
         TDBTableProperties props{};
         props.Name = table;
         if (!TDBTableGetProperties(h, t, &props)) __builtin_trap();
+        uint32_t widest = 0;
+        for (int32_t f = 0; f < props.FieldCount; ++f) {
+            TDBFieldProperties fp{nullptr, 0, 0};
+            if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
+            widest = std::max(widest, uint32_t(fp.BitCount));
+        }
         for (int32_t f = 0; f < std::min(props.FieldCount, kFieldsWalked); ++f) {
             char field[5];
             TDBFieldProperties fp{field, 0, 0};
             if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
             for (int32_t r = 0; r < std::min(props.RecordCount, kRecordsWalked); ++r) {
-                ReadField(h, table, field, r, fp.BitCount);
+                ReadField(h, table, field, r, int32_t(widest));
                 TDBTableRecordDeleted(h, table, r);
             }
             const int32_t found = TDBQueryFindUnsignedInt(h, table, field, 0);
