@@ -17,17 +17,20 @@
 namespace {
 
 std::string path;
-size_t inputSize = 0;
 
 // The value texts are written into a buffer of exactly the size the contract promises is
-// enough (BitCount bytes, one for a 0-bit field), bounded for fields wider than any record.
-// A name may stand for several fields: the first of them answers, so `bits` is the widest.
-void ReadField(int32_t h, const char* table, const char* field, int32_t record, int32_t bits) {
-    const size_t size = std::max<size_t>(1, std::min<size_t>(uint32_t(bits), 4 * inputSize + 64));
-    std::vector<char> buffer(size);
-    char* p = buffer.data();
-    TDBFieldGetValueAsString(h, table, field, record, &p);
-    TDBFieldGetValueAsBinary(h, table, field, record, &p);
+// enough: BitCount bytes (one for a 0-bit field). A name may stand for several fields and the
+// first of them answers, so `bits` is the widest; texts wider than kWidestText are not read,
+// as no buffer could be sized for them here.
+constexpr uint32_t kWidestText = 1u << 20;
+
+void ReadField(int32_t h, const char* table, const char* field, int32_t record, uint32_t bits) {
+    if (bits <= kWidestText) {
+        std::vector<char> buffer(std::max<uint32_t>(1, bits));
+        char* p = buffer.data();
+        TDBFieldGetValueAsString(h, table, field, record, &p);
+        TDBFieldGetValueAsBinary(h, table, field, record, &p);
+    }
     TDBFieldGetValueAsInteger(h, table, field, record);
     TDBFieldGetValueAsFloat(h, table, field, record);
 }
@@ -54,7 +57,7 @@ void Walk(int32_t h, bool change) {
             TDBFieldProperties fp{field, 0, 0};
             if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
             for (int32_t r = 0; r < std::min(props.RecordCount, kRecordsWalked); ++r) {
-                ReadField(h, table, field, r, int32_t(widest));
+                ReadField(h, table, field, r, widest);
                 TDBTableRecordDeleted(h, table, r);
             }
             const int32_t found = TDBQueryFindUnsignedInt(h, table, field, 0);
@@ -89,7 +92,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    inputSize = size;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return 0;
     std::fwrite(data, 1, size, file);
