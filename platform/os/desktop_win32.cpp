@@ -1,7 +1,8 @@
 #include "platform/os/desktop_win32.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #include "platform/os/file_dialogs_win32.h"
 
+#include <windows.h>
+
 #include <commdlg.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <vector>
 

@@ -1,7 +1,8 @@
 #include "platform/os/password_vault_win32.h"
 
-#include <dpapi.h>
 #include <windows.h>
+
+#include <dpapi.h>
 
 namespace {
 

@@ -1,0 +1,24 @@
+#include "app/program_pictures_win32.h"
+
+#include "app/toolbar_pictures.h"
+#include "platform/ui/pictures_win32.h"
+
+HIMAGELIST ToolbarPictures() {
+    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount, kToolPictureSize, false);
+    return list;
+}
+
+HIMAGELIST DisabledToolbarPictures() {
+    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount, kToolPictureSize, true);
+    return list;
+}
+
+HIMAGELIST ButtonPictures() {
+    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount, 24, false);
+    return list;
+}
+
+HICON ProgramIcon() {
+    static HICON icon = MakeIcon(DrawPicture(pictures::kProgram, 32));
+    return icon;
+}
