@@ -100,39 +100,39 @@ class SearchView : public FormView {
 };
 
 template <typename View>
-std::unique_ptr<FormView> Made(std::unique_ptr<View> view, const FormSpec& spec, HWND owner) {
-    if (!view->Create(spec, owner)) return nullptr;
+std::unique_ptr<FormView> Made(std::unique_ptr<View> view, const FormFrame& frame, HWND owner) {
+    if (!view->Create(frame, owner)) return nullptr;
     return view;
 }
 
 }  // namespace
 
 std::unique_ptr<FormView> MakeSettingsView(TForm4& form, HWND owner) {
-    FormSpec spec;
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    spec.exStyle = WS_EX_DLGMODALFRAME;
-    spec.width = 500;
-    spec.height = 348;
-    spec.clientSize = true;
-    spec.icon = ProgramIcon();
-    return Made(std::make_unique<SettingsView>(form, owner), spec, owner);
+    FormFrame frame;
+    frame.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    frame.exStyle = WS_EX_DLGMODALFRAME;
+    frame.width = 500;
+    frame.height = 348;
+    frame.clientSize = true;
+    frame.icon = ProgramIcon();
+    return Made(std::make_unique<SettingsView>(form, owner), frame, owner);
 }
 
 std::unique_ptr<FormView> MakeHelpView(THelpSupport& form, HWND owner) {
-    FormSpec spec;
-    spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER;
-    spec.width = 460;
-    spec.height = 302;
-    spec.clientSize = true;
-    spec.icon = ProgramIcon();
-    return Made(std::make_unique<HelpView>(form, owner), spec, owner);
+    FormFrame frame;
+    frame.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER;
+    frame.width = 460;
+    frame.height = 302;
+    frame.clientSize = true;
+    frame.icon = ProgramIcon();
+    return Made(std::make_unique<HelpView>(form, owner), frame, owner);
 }
 
 std::unique_ptr<FormView> MakeSearchView(TSearchForm& form, HWND owner) {
-    FormSpec spec;
-    spec.style = WS_POPUP | WS_CAPTION | WS_BORDER;  // no title-bar buttons
-    spec.width = 173;
-    spec.height = 30;
-    spec.clientSize = true;
-    return Made(std::make_unique<SearchView>(form), spec, owner);
+    FormFrame frame;
+    frame.style = WS_POPUP | WS_CAPTION | WS_BORDER;  // no title-bar buttons
+    frame.width = 173;
+    frame.height = 30;
+    frame.clientSize = true;
+    return Made(std::make_unique<SearchView>(form), frame, owner);
 }

@@ -28,12 +28,12 @@ ControlRect ToRect(const Box& box) {
 Form1View::Form1View(TForm1& model) : FormView(model, UiFont()), form_(model) {}
 
 bool Form1View::CreateMain() {
-    FormSpec spec;
-    spec.style = WS_OVERLAPPEDWINDOW;
-    spec.width = 798;
-    spec.height = 568;
-    spec.icon = ProgramIcon();
-    if (!Create(spec, nullptr)) return false;
+    FormFrame frame;
+    frame.style = WS_OVERLAPPEDWINDOW;
+    frame.width = 798;
+    frame.height = 568;
+    frame.icon = ProgramIcon();
+    if (!Create(frame, nullptr)) return false;
     if (!PlacementSaved(Os().placement->Read(kPlacementKey))) CentreOver(nullptr);
     return true;
 }

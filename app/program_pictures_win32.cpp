@@ -19,6 +19,7 @@ HIMAGELIST ButtonPictures() {
 }
 
 HICON ProgramIcon() {
-    static HICON icon = MakeIcon(DrawPicture(pictures::kProgram, 32));
+    static HICON icon = static_cast<HICON>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     return icon;
 }

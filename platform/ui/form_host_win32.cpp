@@ -43,23 +43,22 @@ void Win32FormHost::Present(FormView& view) {
     UpdateWindow(view.Hwnd());
 }
 
-void Win32FormHost::Show(FormModel& form) {
+FormView* Win32FormHost::HiddenViewOf(FormModel& form) {
     FormView* view = ViewOf(form);
-    if (!view) return;
-    if (form.Visible) {
-        SetForegroundWindow(view->Hwnd());
-        return;
+    if (view && form.Visible) {
+        SetForegroundWindow(view->Hwnd());  // shown already: brought to the front
+        return nullptr;
     }
-    Present(*view);
+    return view;
+}
+
+void Win32FormHost::Show(FormModel& form) {
+    if (FormView* view = HiddenViewOf(form)) Present(*view);
 }
 
 void Win32FormHost::ShowModal(FormModel& form) {
-    FormView* view = ViewOf(form);
+    FormView* view = HiddenViewOf(form);
     if (!view) return;
-    if (form.Visible) {
-        SetForegroundWindow(view->Hwnd());
-        return;
-    }
     HWND owner = GetActiveWindow();
     if (!owner && main_) owner = main_->Hwnd();
     if (owner == view->Hwnd()) owner = nullptr;

@@ -35,6 +35,8 @@ class Win32FormHost : public FormHost {
 
   private:
     FormView* ViewOf(FormModel& form);
+    // The form's view when the form is to be shown now; nullptr when it cannot be or shows.
+    FormView* HiddenViewOf(FormModel& form);
     void Present(FormView& view);
 
     FormView* main_ = nullptr;

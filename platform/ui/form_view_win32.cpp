@@ -37,7 +37,7 @@ FormView::~FormView() {
     }
 }
 
-bool FormView::Create(const FormSpec& spec, HWND owner) {
+bool FormView::Create(const FormFrame& frame, HWND owner) {
     const std::wstring className = AnsiToWide(model_.ClassName());
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -47,22 +47,22 @@ bool FormView::Create(const FormSpec& spec, HWND owner) {
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = className.c_str();
-        wc.hIcon = spec.icon;
-        wc.hIconSm = spec.icon;
+        wc.hIcon = frame.icon;
+        wc.hIconSm = frame.icon;
         if (!RegisterClassExW(&wc)) return false;
     }
-    RECT frame{0, 0, spec.width, spec.height};
-    if (spec.clientSize) AdjustWindowRectEx(&frame, spec.style, FALSE, spec.exStyle);
+    RECT outer{0, 0, frame.width, frame.height};
+    if (frame.clientSize) AdjustWindowRectEx(&outer, frame.style, FALSE, frame.exStyle);
     hwnd_ =
-        CreateWindowExW(spec.exStyle, className.c_str(), Utf8ToWide(model_.Caption).c_str(),
-                        spec.style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                        frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+        CreateWindowExW(frame.exStyle, className.c_str(), Utf8ToWide(model_.Caption).c_str(),
+                        frame.style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                        outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
     model_.Handle = reinterpret_cast<WindowRef>(hwnd_);
 
     tooltip_ = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | (spec.balloonHints ? TTS_BALLOON : 0),
+        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | (frame.balloonHints ? TTS_BALLOON : 0),
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
         GetModuleHandleW(nullptr), nullptr);
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 420);
@@ -181,7 +181,14 @@ LRESULT CALLBACK FormView::WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM
             control->Forget();
         return DefWindowProcW(hwnd, message, wp, lp);
     }
-    return view->Handle(message, wp, lp);
+    // No exception may cross into Windows: one that escapes the events' own guard (a failed
+    // allocation while showing) ends that message in the error box.
+    try {
+        return view->Handle(message, wp, lp);
+    } catch (const std::exception& error) {
+        ShowProgramError(reinterpret_cast<WindowRef>(hwnd), error);
+        return DefWindowProcW(hwnd, message, wp, lp);
+    }
 }
 
 LRESULT FormView::Handle(UINT message, WPARAM wp, LPARAM lp) {

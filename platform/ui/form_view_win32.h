@@ -16,7 +16,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form_model.h"
 
-struct FormSpec {
+struct FormFrame {
     DWORD style = WS_OVERLAPPEDWINDOW;
     DWORD exStyle = 0;
     int width = 0, height = 0;  // the window's outer size, or its client size (below)
@@ -37,7 +37,7 @@ class FormView {
     HFONT Font() const { return font_; }
 
     // Makes the window (hidden) and then its controls through CreateControls().
-    bool Create(const FormSpec& spec, HWND owner);
+    bool Create(const FormFrame& frame, HWND owner);
 
     // Shows the model: the caption, every control and the timers.
     void RenderAll();

@@ -2,7 +2,7 @@
 
 namespace {
 
-// A top-down 32-bit bitmap with premultiplied alpha, as image lists and icons take it.
+// A top-down 32-bit bitmap with premultiplied alpha, as image lists take it.
 HBITMAP MakeBitmap(const RasterImage& image, bool disabled) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -39,14 +39,4 @@ HIMAGELIST MakeImageList(const PictureSource& source, int count, int size, bool 
         DeleteObject(bitmap);
     }
     return list;
-}
-
-HICON MakeIcon(const RasterImage& image) {
-    HBITMAP color = MakeBitmap(image, false);
-    HBITMAP mask = CreateBitmap(image.Width(), image.Height(), 1, 1, nullptr);
-    ICONINFO info{TRUE, 0, 0, mask, color};
-    HICON icon = CreateIconIndirect(&info);
-    DeleteObject(color);
-    DeleteObject(mask);
-    return icon;
 }

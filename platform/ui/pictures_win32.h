@@ -1,6 +1,5 @@
 #pragma once
-// The program's own pictures as Windows objects: image lists for toolbars and buttons, and
-// icons for windows. Each is made once and lives until the process ends.
+// The program's own pictures as image lists for toolbars and buttons.
 
 #include <windows.h>
 
@@ -15,4 +14,3 @@ using PictureSource = std::function<RasterImage(int index, int size)>;
 // `count` pictures at size x size pixels; `disabled` gives them the faded look of a disabled
 // button.
 HIMAGELIST MakeImageList(const PictureSource& source, int count, int size, bool disabled);
-HICON MakeIcon(const RasterImage& image);

@@ -21,6 +21,19 @@ bool Shoot(HWND window, const std::wstring& name) {
     return ok;
 }
 
+// Opens a window from the toolbar, shoots it and closes it with one of its buttons.
+bool ShootWindowOf(RunningProgram& program, int toolbarId, const wchar_t* className, int closeId,
+                   const std::wstring& name) {
+    ClickToolbar(program.Main(), toolbarId);
+    HWND window = WaitForClass(program.Process().pid(), className, 10000);
+    const bool ok = Shoot(window, name);
+    if (window) {
+        Click(window, closeId);
+        WaitHidden(window, 5000);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -33,23 +46,13 @@ int wmain(int argc, wchar_t** argv) {
     folder.WriteIni(ini + "\r\n");
     RunningProgram program(folder);
     if (!program.Started()) return 1;
-    const DWORD pid = program.Process().pid();
     bool ok = Shoot(program.Main(), L"main_" + language);
 
-    ClickToolbar(program.Main(), ids::kBtnUtilities);
-    HWND settings = WaitForClass(pid, L"TForm4", 10000);
-    ok = Shoot(settings, L"settings_" + language) && ok;
-    if (settings) {
-        Click(settings, ids::kCancel);
-        WaitHidden(settings, 5000);
-    }
-
-    ClickToolbar(program.Main(), ids::kRzToolButton6);
-    HWND help = WaitForClass(pid, L"THelpSupport", 10000);
-    ok = Shoot(help, L"help_" + language) && ok;
-    if (help) {
-        Click(help, ids::kHelpOk);
-        WaitHidden(help, 5000);
-    }
+    ok = ShootWindowOf(program, ids::kBtnUtilities, L"TForm4", ids::kCancel,
+                       L"settings_" + language) &&
+         ok;
+    ok = ShootWindowOf(program, ids::kRzToolButton6, L"THelpSupport", ids::kHelpOk,
+                       L"help_" + language) &&
+         ok;
     return program.CloseAndWait() && ok ? 0 : 1;
 }

@@ -12,8 +12,13 @@ ProgramFixture::ProgramFixture() {
 }
 
 ProgramFixture::~ProgramFixture() {
+    Stop();
+}
+
+void ProgramFixture::Stop() {
     forms.reset();
     ResetMainState();
+    desktop.heldMutexes.clear();
 }
 
 void ProgramFixture::SetOption(const std::string& key, const std::string& value) {

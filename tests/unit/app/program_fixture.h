@@ -32,6 +32,8 @@ class ProgramFixture : public ::testing::Test {
     void Start();
     // Start, then the main window's showing (FormShow).
     void StartAndShow();
+    // Ends the program, so that the next Start begins a fresh process.
+    void Stop();
 
     TempDir dir;
     std::string ini = dir / "Puckwarden.ini";

@@ -87,9 +87,7 @@ TEST_F(Settings, FormatBoxesFollowTheFileWithCsvForNone) {
         {"1", "1", "1", true, true, true},
     };
     for (const auto& c : cases) {
-        forms.reset();
-        ResetMainState();
-        desktop.heldMutexes.clear();
+        Stop();
         DeleteFileAt(ini);
         if (c.xls) SetOption(settings::kStatSaveFormat1, c.xls);
         if (c.csv) SetOption(settings::kStatSaveFormat2, c.csv);
@@ -239,9 +237,7 @@ TEST_F(Settings, ChosenLanguageTranslatesEveryWindowAtOnceAndCancelKeepsIt) {
 }
 
 TEST_F(Settings, OlderPasswordFormIsSealedAtTheNextApply) {
-    forms.reset();
-    ResetMainState();
-    desktop.heldMutexes.clear();
+    Stop();
     SetOption(settings::kHTTPPass, Base64Encode("old secret"));
     Start();
     EXPECT_EQ(MainState().HTTPPass, "old secret");

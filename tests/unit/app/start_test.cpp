@@ -73,12 +73,10 @@ TEST_F(ProgramStart, UserNameFallsBackToTheNickOnlyWhenBlank) {
         {"", "", ""},
     };
     for (const auto& c : cases) {
-        forms.reset();
-        ResetMainState();
+        Stop();
         registry = FakeRegistry{};
         if (c.windowsUser) SetWindowsUser(c.windowsUser);
         SetOption(settings::kIRCNick, c.nick);
-        desktop.heldMutexes.clear();
         Start();
         EXPECT_EQ(MainState().UserName, c.userName) << (c.windowsUser ? c.windowsUser : "none");
     }
@@ -123,9 +121,7 @@ TEST_F(ProgramStart, MissingFolderAndExecutableFallBack) {
     ASSERT_TRUE(CreateFolder(dir / "Game"));
     ASSERT_TRUE(WriteWholeFile(dir / "Game/nhl2009.exe", "MZ"));
     for (const auto& c : cases) {
-        forms.reset();
-        ResetMainState();
-        desktop.heldMutexes.clear();
+        Stop();
         SetOption(settings::kLogPath, c.logPath);
         SetOption(settings::kExeName09, c.exeName);
         MainState().GameInstallDir = c.installDir;
@@ -171,9 +167,7 @@ TEST_F(ProgramStart, LanguageOfTheFirstShowing) {
             {"Klingon", true, "English"},  // no such file: the language in force stays
         };
     for (const auto& c : cases) {
-        forms.reset();
-        ResetMainState();
-        desktop.heldMutexes.clear();
+        Stop();
         ShipLanguageFiles();
         desktop.loadableLayouts.clear();
         if (c.russianLayout) desktop.loadableLayouts.insert("00000419");
