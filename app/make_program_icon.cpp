@@ -30,7 +30,8 @@ std::string IconImage(const RasterImage& image) {
     Put32(out, size * 2);
     Put16(out, 1);
     Put16(out, 32);
-    for (int i = 0; i < 6; ++i) Put32(out, 0);
+    for (int i = 0; i < 6; ++i)
+        Put32(out, 0);
     for (uint32_t y = size; y-- > 0;) {
         for (uint32_t x = 0; x < size; ++x) {
             const Rgba& p = image.Pixels()[y * size + x];
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     const int sizes[] = {16, 32, 48};
     std::string images[3];
-    for (int i = 0; i < 3; ++i) images[i] = IconImage(DrawPicture(pictures::kProgram, sizes[i]));
+    for (int i = 0; i < 3; ++i)
+        images[i] = IconImage(DrawPicture(pictures::kProgram, sizes[i]));
     std::string ico;
     Put16(ico, 0);
     Put16(ico, 1);  // an icon
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
         Put32(ico, offset);
         offset += uint32_t(images[i].size());
     }
-    for (const std::string& image : images) ico += image;
+    for (const std::string& image : images)
+        ico += image;
     if (!WriteWholeFile(argv[1], ico)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
