@@ -1,49 +1,61 @@
+// The program's entry: one instance only, the windows in their order, the main window shown,
+// and the message loop until the main window closes.
 #include <windows.h>
-#include <commctrl.h>
 
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "app/dialog_views_win32.h"
+#include "app/form1.h"
+#include "app/form1_view_win32.h"
+#include "app/form4.h"
+#include "app/help_support.h"
+#include "app/program_forms.h"
+#include "app/search_form.h"
 #include "platform/os/os_services_win32.h"
+#include "platform/ui/form_host_win32.h"
 
 namespace {
 
-constexpr wchar_t kMainClass[] = L"TForm1";
-
-LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+void RegisterViews(Win32FormHost& host) {
+    host.RegisterView("TForm4", [](FormModel& form, HWND owner) {
+        return MakeSettingsView(static_cast<TForm4&>(form), owner);
+    });
+    host.RegisterView("THelpSupport", [](FormModel& form, HWND owner) {
+        return MakeHelpView(static_cast<THelpSupport&>(form), owner);
+    });
+    host.RegisterView("TSearchForm", [](FormModel& form, HWND owner) {
+        return MakeSearchView(static_cast<TSearchForm&>(form), owner);
+    });
 }
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InstallWin32Services();
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&icc);
+    std::unique_ptr<ProgramForms> forms = StartProgram();
+    if (!forms) return 0;  // another instance runs: end silently
 
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = MainWindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainClass;
-    RegisterClassExW(&wc);
+    // The folder dialog needs COM on this thread.
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES |
+                                                       ICC_LINK_CLASS | ICC_LISTVIEW_CLASSES |
+                                                       ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
 
-    const int width = 798, height = 568;
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    HWND main = CreateWindowExW(0, kMainClass, L"NHL09 Puckwarden v1.0", WS_OVERLAPPEDWINDOW, x,
-                                y, width, height, nullptr, nullptr, instance, nullptr);
-    if (!main) return 1;
-    ShowWindow(main, show);
-    UpdateWindow(main);
+    Win32FormHost host;
+    ScopedService<FormHost> installed(Os().forms, &host);
+    RegisterViews(host);
+    auto main = std::make_unique<Form1View>(*Form1);
+    if (!main->CreateMain()) return 1;
+    host.SetMainView(std::move(main));
+    Form1->Show();
 
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
-    return int(msg.wParam);
+    OleUninitialize();
+    return 0;
 }

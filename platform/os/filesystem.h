@@ -1,14 +1,19 @@
 #pragma once
-// Files and folders by path. Paths are texts in the ANSI code page, as the program holds them.
+// Files and folders by path. Paths are texts in the ANSI code page, as the program holds them,
+// with Windows separators; elsewhere a backslash separates folders too.
 // None of these functions throws; failures come back as false or nullopt.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 bool FileExists(const std::string& path);       // an existing file, not a folder
 bool DirectoryExists(const std::string& path);  // an existing folder
 bool CreateFolder(const std::string& path);     // one level; false when it fails or exists
 bool DeleteFileAt(const std::string& path);
+// The names (not paths) of the files directly in a folder, in no particular order; empty when
+// the folder cannot be listed.
+std::vector<std::string> ListFileNames(const std::string& folder);
 
 // The whole content of a file; nullopt when it cannot be opened or read, or is larger than
 // maxBytes (what a caller is prepared to hold for it).

@@ -47,6 +47,23 @@ bool CreateFolder(const std::string& path) {
 
 bool DeleteFileAt(const std::string& path) { return DeleteFileW(AnsiToWide(path).c_str()) != 0; }
 
+std::vector<std::string> ListFileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::wstring pattern = AnsiToWide(folder);
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            names.push_back(WideToAnsi(found.cFileName));
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, size_t maxBytes) {
     // Others may go on reading and writing the file while we read it.
     HANDLE file = CreateFileW(AnsiToWide(path).c_str(), GENERIC_READ,

@@ -1,9 +1,14 @@
 #include "platform/os/os_services.h"
 
+#include "platform/os/desktop.h"
 #include "platform/os/dialogs.h"
+#include "platform/os/file_dialogs.h"
 #include "platform/os/game_process.h"
+#include "platform/os/password_vault.h"
+#include "platform/os/placement_store.h"
 #include "platform/os/registry.h"
 #include "platform/os/text_codec.h"
+#include "platform/ui/form_host.h"
 
 namespace {
 
@@ -36,6 +41,48 @@ public:
     std::string FirstModuleFileName(ProcessRef) override { return {}; }
 };
 
+class NoDesktop : public Desktop {
+public:
+    std::string ProgramPath() override { return {}; }
+    bool ClaimSingleInstance(const std::string&, std::uintptr_t* handle) override {
+        *handle = 0;
+        return true;
+    }
+    bool KeyboardLayoutLoads(const std::string&) override { return false; }
+    void OpenInBrowser(const std::string&) override {}
+};
+
+class NoVault : public PasswordVault {
+public:
+    std::optional<std::string> Protect(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> Unprotect(const std::string&) override { return std::nullopt; }
+};
+
+class NoPlacementStore : public PlacementStore {
+public:
+    StoredPlacement Read(const std::string&) override { return {}; }
+    void Write(const std::string&, const NormalPlacement&) override {}
+};
+
+class NoFileDialogs : public FileDialogs {
+public:
+    std::optional<std::string> ChooseFile(WindowRef, const FileDialogOptions&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFolder(WindowRef, const std::string&,
+                                            const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class NoFormHost : public FormHost {
+public:
+    void ShowModal(FormModel&) override {}
+    void Show(FormModel&) override {}
+    void Close(FormModel&) override {}
+    void Repaint(FormModel&) override {}
+};
+
 }  // namespace
 
 OsServices& Os() {
@@ -44,5 +91,19 @@ OsServices& Os() {
     static Cp1252Codec codec;
     static AbsentGame game;
     static OsServices services{&registry, &dialogs, &codec, &game};
+    static NoDesktop desktop;
+    static NoVault vault;
+    static NoPlacementStore placement;
+    static NoFileDialogs fileDialogs;
+    static NoFormHost forms;
+    static const bool sessionDefaults = [] {
+        services.desktop = &desktop;
+        services.vault = &vault;
+        services.placement = &placement;
+        services.fileDialogs = &fileDialogs;
+        services.forms = &forms;
+        return true;
+    }();
+    (void)sessionDefaults;
     return services;
 }

@@ -10,6 +10,11 @@ class Registry;
 class Dialogs;
 class TextCodec;
 class GameProcess;
+class Desktop;
+class PasswordVault;
+class PlacementStore;
+class FileDialogs;
+class FormHost;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -18,6 +23,11 @@ struct OsServices {
     Dialogs* dialogs = nullptr;
     TextCodec* codec = nullptr;
     GameProcess* game = nullptr;
+    Desktop* desktop = nullptr;
+    PasswordVault* vault = nullptr;
+    PlacementStore* placement = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show

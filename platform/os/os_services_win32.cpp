@@ -1,8 +1,12 @@
 #include "platform/os/os_services_win32.h"
 
+#include "platform/os/desktop_win32.h"
 #include "platform/os/dialogs_win32.h"
 #include "platform/os/game_process_win32.h"
+#include "platform/os/file_dialogs_win32.h"
 #include "platform/os/os_services.h"
+#include "platform/os/password_vault_win32.h"
+#include "platform/os/placement_store_win32.h"
 #include "platform/os/registry_win32.h"
 #include "platform/os/text_codec.h"
 #include "platform/os/wide_text_win32.h"
@@ -28,4 +32,12 @@ void InstallWin32Services() {
     os.dialogs = &dialogs;
     os.codec = &codec;
     os.game = &game;
+    static Win32Desktop desktop;
+    static Win32PasswordVault vault;
+    static Win32PlacementStore placement;
+    static Win32FileDialogs fileDialogs;
+    os.desktop = &desktop;
+    os.vault = &vault;
+    os.placement = &placement;
+    os.fileDialogs = &fileDialogs;
 }

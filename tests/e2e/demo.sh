@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The demo: the real program under Wine and Xvfb, with screenshots into the given folder.
+# The demo: the real program under Wine and Xvfb, with screenshots into the given folder: the
+# main, settings and help windows, in English and in Russian.
 # usage: demo.sh <win64 build folder> <screens folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -7,16 +8,16 @@ BUILD=$(cd "$1" && pwd)
 mkdir -p "$2"
 SCREENS=$(cd "$2" && pwd)
 BIN="$BUILD/bin"
-MAIN_TITLE="NHL09 Puckwarden v1.0"
 
 wine_session_start "$BUILD"
 cd "$BIN"
-wine "$BIN/Puckwarden.exe" >/dev/null 2>&1 &
-PROGRAM=$!
-timeout 60 wine "$BIN/wintool.exe" wait "$MAIN_TITLE" 30000
-sleep 1
-screenshot "$SCREENS/main_window.png"
-echo "screenshot: $SCREENS/main_window.png"
-timeout 30 wine "$BIN/wintool.exe" close "$MAIN_TITLE" 10000
-wait "$PROGRAM" || true
+rm -rf "$BIN/screens"
+for language in English Russian; do
+    timeout 120 wine "$BIN/pw_demo.exe" "$language"
+done
+for shot in "$BIN"/screens/*.bmp; do
+    png="$SCREENS/$(basename "${shot%.bmp}").png"
+    convert "$shot" "$png"
+    echo "screenshot: $png"
+done
 wine_session_end

@@ -1,0 +1,96 @@
+#pragma once
+// The main window's model: the tables, labels, status bar, toolbar and timers of the program's
+// main window, and the handlers that run at start, at showing, at closing and from its toolbar.
+
+#include <memory>
+
+#include "platform/lang/language_manager.h"
+#include "platform/os/file_dialogs.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form_model.h"
+#include "platform/ui/grid_model.h"
+
+class THelpSupport;
+
+class TForm1 : public FormModel {
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    // Tables.
+    GridModel PlayerGrid;          // roster of the two teams
+    GridModel PlayerStat;          // player statistics
+    GridModel StatGrid;            // team statistics
+    GridModel SummaryGrid;         // game summary
+    GridModel RulesGrid;           // rules and settings in force
+    GridModel SummaryGridForIRC;   // hidden: the summary before the last statistics pass
+    GridModel SummaryGridForHTTP;  // hidden: the same, for the HTTP report
+
+    // Groups, top to bottom: a band of three (the first hidden), then one group per table.
+    GroupBoxModel GroupGameInfo;
+    GroupBoxModel GroupStatAndLog;
+    GroupBoxModel GroupRules;
+    GroupBoxModel GroupRoster;
+    GroupBoxModel GroupPlayerStat;
+    GroupBoxModel GroupTeamStat;
+    GroupBoxModel GroupSummary;
+
+    // A label with a hint shows its hint, or its hint followed by a value.
+    LabelModel Label1, Label2, Label3;  // in "Game Info": period, home team, away team
+    LabelModel Label4, Label7, Label8;  // in "Stat and Log": the last statistics files
+    LabelModel Label11;                 // in "Stat and Log": the last game log
+    MemoModel Memo1;                    // hidden scratch lines for the diagnostic files
+
+    // Panels: 0 the game's archive, 1 the game state, 2 the last log, 3 the IRC state.
+    StatusBarModel StatusBar1;
+
+    // The toolbar, from the left.
+    ButtonModel StartGame;
+    ToolButtonModel RzToolButton1;  // mail the log
+    ToolButtonModel RzToolButton2;  // load a log
+    ToolButtonModel RzToolButton3;  // manual statistics save
+    ToolButtonModel RzToolButton4;  // update statistics and log info; enabled while the game runs
+    ToolButtonModel RzToolButton5;  // log checker
+    ToolButtonModel IRCBotton;      // IRC reporting on/off
+    ToolButtonModel HTTPButton;     // HTTP reporting on/off
+    ToolButtonModel BtnUtilities;   // settings
+    ToolButtonModel RzToolButton6;  // help
+    ToolButtonModel RzToolButton7;  // exit
+    ButtonModel RzBitBtn1;          // opens the help window as well
+
+    TimerModel Timer1;        // the polling tick
+    TimerModel IRCLiveTimer;  // the IRC keep-alive
+    FileDialogOptions OpenDialog1;
+
+    LanguageManager bsPolyglotManager1;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FillLanguages();
+
+    void RzToolButton5Click();
+    void BtnUtilitiesClick();
+    void RzToolButton6Click();
+    void RzToolButton7Click();
+
+    // The game check: true when the game window exists.
+    bool checkwindow();
+    // The address search over the game's image, and the refresh of team names and period that
+    // follows it.
+    void findaddresses();
+    void CheckPeriod();
+    void Timer1Timer();
+
+    // The help window, once it has been opened.
+    THelpSupport* HelpWindow() const { return helpSupport_.get(); }
+
+    void DoShow() override { FormShow(); }
+    void DoClose() override { FormClose(); }
+
+  private:
+    void ResetGameLabels();
+
+    std::unique_ptr<Translator> bsPolyglotTranslator1;
+    std::unique_ptr<THelpSupport> helpSupport_;
+};

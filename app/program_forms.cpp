@@ -1,0 +1,38 @@
+#include "app/program_forms.h"
+
+#include "app/form1.h"
+#include "app/form4.h"
+#include "app/main_module_state.h"
+#include "app/search_form.h"
+#include "platform/os/desktop.h"
+
+TForm1* Form1 = nullptr;
+TSearchForm* SearchForm = nullptr;
+FormModel* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+
+ProgramForms::ProgramForms() {
+    form1_ = std::make_unique<TForm1>();
+    Form1 = form1_.get();
+    Form1->FormCreate();
+    searchForm_ = std::make_unique<TSearchForm>(Form1->bsPolyglotManager1);
+    SearchForm = searchForm_.get();
+    form4_ = std::make_unique<TForm4>(Form1->bsPolyglotManager1);
+    Form4 = form4_.get();
+}
+
+ProgramForms::~ProgramForms() {
+    Form4 = nullptr;
+    SearchForm = nullptr;
+    Form1 = nullptr;
+    form4_.reset();
+    searchForm_.reset();
+    form1_.reset();
+}
+
+std::unique_ptr<ProgramForms> StartProgram() {
+    std::uintptr_t mutex = 0;
+    if (!Os().desktop->ClaimSingleInstance(kInstanceMutexName, &mutex)) return nullptr;
+    MainState().InstanceMutex = mutex;
+    return std::make_unique<ProgramForms>();
+}

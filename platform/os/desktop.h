@@ -1,0 +1,21 @@
+#pragma once
+// The user's session as the program meets it at start and from its links: its own path, the
+// single-instance mutex, the keyboard-layout test and the browser.
+
+#include <cstdint>
+#include <string>
+
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    // Full path of the running executable (ANSI code page).
+    virtual std::string ProgramPath() = 0;
+    // Opens the named mutex; when it exists already, gives false (its handle is closed again).
+    // Otherwise creates it, not owned, and keeps it for the life of the process: *handle is the
+    // mutex (0 when creating it failed, which the caller does not treat as an error).
+    virtual bool ClaimSingleInstance(const std::string& name, std::uintptr_t* handle) = 0;
+    // True when the system can load the keyboard layout of that identifier ("00000419").
+    virtual bool KeyboardLayoutLoads(const std::string& layoutId) = 0;
+    // Hands an http or https address to the user's browser.
+    virtual void OpenInBrowser(const std::string& url) = 0;
+};

@@ -1,0 +1,38 @@
+#include "platform/os/desktop_win32.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <vector>
+
+#include "platform/os/wide_text_win32.h"
+
+std::string Win32Desktop::ProgramPath() {
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) return WideToAnsi(std::wstring(path.data(), n));
+        path.resize(path.size() * 2);  // a long path: the result was cut, ask again
+    }
+}
+
+bool Win32Desktop::ClaimSingleInstance(const std::string& name, std::uintptr_t* handle) {
+    const std::wstring wide = AnsiToWide(name);
+    if (HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, wide.c_str())) {
+        CloseHandle(existing);
+        *handle = 0;
+        return false;
+    }
+    *handle = reinterpret_cast<std::uintptr_t>(CreateMutexW(nullptr, FALSE, wide.c_str()));
+    return true;
+}
+
+bool Win32Desktop::KeyboardLayoutLoads(const std::string& layoutId) {
+    return LoadKeyboardLayoutW(AnsiToWide(layoutId).c_str(), 0) != nullptr;
+}
+
+void Win32Desktop::OpenInBrowser(const std::string& url) {
+    ShellExecuteW(nullptr, L"open", AnsiToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/os/desktop.h"
+
+class Win32Desktop : public Desktop {
+  public:
+    std::string ProgramPath() override;
+    bool ClaimSingleInstance(const std::string& name, std::uintptr_t* handle) override;
+    bool KeyboardLayoutLoads(const std::string& layoutId) override;
+    void OpenInBrowser(const std::string& url) override;
+};

@@ -1,0 +1,115 @@
+#pragma once
+// The components of a window as data: what a view shows and what a handler changes. Views keep
+// no state of their own beyond what they last showed; handlers never touch a window.
+//
+// Texts: captions, hints and status texts are UTF-8, what the user reads (a writer that puts a
+// file name or a name read from the game into one converts it with AnsiToUtf8). The text of an
+// edit and the items of a list are the program's 8-bit data in the ANSI code page, as they go to
+// and come from the settings file.
+//
+// Events are std::function members that the owning form binds to its handlers; a view calls
+// them for the user's clicks and typing, the same as a handler that changes a value would.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct LabelModel {
+    std::string Caption;
+    std::string Hint;
+    bool Visible = true;
+};
+
+struct GroupBoxModel {
+    std::string Caption;
+    bool Visible = true;
+};
+
+struct ButtonModel {
+    std::string Caption;
+    std::string Hint;
+    bool Enabled = true;
+    int ImageIndex = -1;  // a picture beside the caption, -1 for none
+    std::function<void()> OnClick;
+};
+
+// A flat picture button of a toolbar. A button that shows an on/off state does so by its
+// picture: ImageIndex is what it shows, DisabledIndex its off picture, DownIndex its on picture.
+struct ToolButtonModel {
+    std::string Hint;
+    bool Enabled = true;
+    int ImageIndex = -1;
+    int DisabledIndex = -1;
+    int DownIndex = -1;
+    std::function<void()> OnClick;
+
+    void ShowOnPicture(bool on) { ImageIndex = on ? DownIndex : DisabledIndex; }
+};
+
+class CheckBoxModel {
+  public:
+    std::string Caption;
+    bool Enabled = true;
+    // Runs after every change of the state, by the user's click or by SetChecked.
+    std::function<void()> OnClick;
+
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+  private:
+    bool checked_ = false;
+};
+
+class EditModel {
+  public:
+    std::string Hint;
+    bool ReadOnly = false;  // no typing; the text changes only through the program
+    bool TabStop = true;
+    char PasswordChar = '\0';  // shown in place of every character when set
+    bool HasButton = false;    // a browse button at its right end
+    // Runs after every change of the text, by typing or by SetText.
+    std::function<void()> OnChange;
+    std::function<void()> OnButtonClick;
+
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+
+  private:
+    std::string text_;
+};
+
+// A drop-down list without typing.
+struct ComboListModel {
+    std::vector<std::string> Items;
+    int ItemIndex = -1;
+    // Runs after the user has chosen an entry (not when the program sets ItemIndex).
+    std::function<void()> OnChange;
+
+    std::string Text() const;
+};
+
+struct LinkLabelModel {
+    std::string Caption;
+    bool Enabled = true;
+    std::function<void()> OnClick;
+};
+
+struct StatusPanel {
+    int Width = 50;  // pixels; the last panel also takes what is left of the bar
+    std::string Text;
+};
+
+struct StatusBarModel {
+    std::vector<StatusPanel> Panels;
+};
+
+struct TimerModel {
+    int Interval = 1000;  // milliseconds
+    bool Enabled = true;
+    std::function<void()> OnTimer;
+};
+
+// A hidden list of lines through which the program writes small text files.
+struct MemoModel {
+    std::vector<std::string> Lines;
+};

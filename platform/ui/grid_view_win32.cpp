@@ -1,0 +1,101 @@
+#include "platform/ui/grid_view_win32.h"
+
+#include <algorithm>
+
+#include "platform/os/wide_text_win32.h"
+
+GridView::GridView(HWND parent, HFONT font, int id, GridModel& model, const ControlRect& rect)
+    : id_(id), model_(model) {
+    hwnd_ = CreateChild(
+        parent, WC_LISTVIEWW, L"",
+        WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+        WS_EX_CLIENTEDGE, rect, id, font);
+    SendMessageW(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                 LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    rowHeight_ = ImageList_Create(1, model.DefaultRowHeight() - 2, ILC_COLOR32, 0, 1);
+    SendMessageW(hwnd_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rowHeight_));
+    header_ = reinterpret_cast<HWND>(SendMessageW(hwnd_, LVM_GETHEADER, 0, 0));
+}
+
+GridView::~GridView() {
+    if (rowHeight_) ImageList_Destroy(rowHeight_);
+}
+
+void GridView::Move(const ControlRect& rect) {
+    MoveWindow(hwnd_, rect.x, rect.y, rect.width, rect.height, TRUE);
+}
+
+void GridView::ShowColumns() {
+    const int wanted = model_.ColCount();
+    while (columns_ > wanted)
+        SendMessageW(hwnd_, LVM_DELETECOLUMN, WPARAM(--columns_), 0);
+    while (columns_ < wanted) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH | LVCF_TEXT;
+        column.pszText = const_cast<wchar_t*>(L"");
+        SendMessageW(hwnd_, LVM_INSERTCOLUMNW, WPARAM(columns_), reinterpret_cast<LPARAM>(&column));
+        ++columns_;
+    }
+    const bool titled = model_.FixedRows() > 0;
+    for (int c = 0; c < wanted; ++c) {
+        std::wstring title = titled ? AnsiToWide(model_.Cells(c, 0)) : L"";
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH | LVCF_TEXT;
+        column.cx = std::max(0, model_.ColWidths(c));
+        column.pszText = title.data();
+        SendMessageW(hwnd_, LVM_SETCOLUMNW, WPARAM(c), reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+void GridView::Render() {
+    if (model_.Revision() == revision_) return;
+    revision_ = model_.Revision();
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    ShowColumns();
+    const int rows = model_.RowCount() - model_.FixedRows();
+    SendMessageW(hwnd_, LVM_SETITEMCOUNT, WPARAM(std::max(rows, 0)), LVSICF_NOSCROLL);
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool GridView::OnNotify(NMHDR* header, LRESULT* result) {
+    switch (header->code) {
+        case LVN_GETDISPINFOW: {
+            auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
+            if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText ||
+                info->item.cchTextMax <= 0) {
+                break;
+            }
+            cellText_ = AnsiToWide(
+                model_.Cells(info->item.iSubItem, model_.FixedRows() + info->item.iItem));
+            const size_t room = size_t(info->item.cchTextMax) - 1;
+            const size_t count = std::min(cellText_.size(), room);
+            std::copy_n(cellText_.data(), count, info->item.pszText);
+            info->item.pszText[count] = L'\0';
+            break;
+        }
+        case HDN_BEGINTRACKW:
+        case HDN_BEGINTRACKA:
+        case HDN_DIVIDERDBLCLICKW:
+        case HDN_DIVIDERDBLCLICKA: {
+            // A hidden column is not to be dragged open.
+            const int column = reinterpret_cast<NMHEADERW*>(header)->iItem;
+            *result = Hidden(column) ? TRUE : FALSE;
+            return Hidden(column);
+        }
+        case HDN_ENDTRACKW:
+        case HDN_ENDTRACKA: {
+            const auto* change = reinterpret_cast<NMHEADERW*>(header);
+            if (change->pitem && (change->pitem->mask & HDI_WIDTH) && !Hidden(change->iItem)) {
+                // The model takes the user's width; the view shows it already.
+                model_.SetColWidths(change->iItem, std::max(1, change->pitem->cxy));
+                revision_ = model_.Revision();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    *result = 0;
+    return header->code == LVN_GETDISPINFOW;
+}

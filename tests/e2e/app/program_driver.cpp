@@ -1,0 +1,181 @@
+#include "tests/e2e/app/program_driver.h"
+
+#include <commctrl.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/control_ids.h"
+#include "platform/os/filesystem.h"
+#include "platform/os/wide_text_win32.h"
+
+namespace {
+
+void RemoveTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring path = folder + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(path + L"\\");
+            } else {
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(path.c_str());
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+
+void CopyMatching(const std::wstring& from, const std::wstring& pattern, const std::wstring& to) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((from + pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        CopyFileW((from + found.cFileName).c_str(), (to + found.cFileName).c_str(), FALSE);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+// A buffer in the other process, for messages that write through a pointer.
+class RemoteBuffer {
+  public:
+    RemoteBuffer(HWND window, size_t bytes) : bytes_(bytes) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+        if (process_) {
+            address_ = VirtualAllocEx(process_, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE);
+        }
+    }
+    ~RemoteBuffer() {
+        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        if (process_) CloseHandle(process_);
+    }
+    LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+    std::vector<char> Read() const {
+        std::vector<char> data(bytes_, 0);
+        if (address_) ReadProcessMemory(process_, address_, data.data(), bytes_, nullptr);
+        return data;
+    }
+
+  private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+    size_t bytes_;
+};
+
+}  // namespace
+
+ProgramFolder::ProgramFolder(const std::wstring& name) {
+    const std::wstring runs = ExeFolder() + L"runs\\";
+    CreateDirectoryW(runs.c_str(), nullptr);
+    path_ = runs + name + L"\\";
+    RemoveTree(path_);
+    CreateDirectoryW(path_.c_str(), nullptr);
+    CopyFileW((ExeFolder() + L"Puckwarden.exe").c_str(), Exe().c_str(), FALSE);
+    CopyMatching(ExeFolder(), L"*.dll", path_);
+    CopyMatching(ExeFolder(), L"*.lng", path_);
+}
+
+ProgramFolder::~ProgramFolder() {
+    RemoveTree(path_);
+}
+
+void ProgramFolder::WriteIni(const std::string& text) const {
+    WriteWholeFile(WideToAnsi(Ini()), text);
+}
+
+std::map<std::string, std::string> ProgramFolder::Options() const {
+    std::map<std::string, std::string> keys;
+    std::istringstream file(ReadWholeFile(WideToAnsi(Ini())).value_or(""));
+    std::string line;
+    bool inOptions = false;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '[') inOptions = line == "[Options]";
+        const size_t eq = line.find('=');
+        if (inOptions && eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return keys;
+}
+
+RunningProgram::RunningProgram(const ProgramFolder& folder) {
+    if (!process_.Start(folder.Exe(), L"", folder.Path())) return;
+    main_ = WaitForWindow(kMainTitle, 20000, L"TForm1");
+}
+
+bool RunningProgram::CloseAndWait() {
+    if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
+    DWORD code = 1;
+    return process_.WaitExit(10000, &code) && code == 0;
+}
+
+void ClickToolbar(HWND main, int id) {
+    HWND toolbar = GetDlgItem(main, ids::kToolbar);
+    PostMessageW(main, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(toolbar));
+}
+
+void Click(HWND dialog, int id) {
+    SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+void Type(HWND dialog, int id, const std::wstring& text) {
+    HWND edit = GetDlgItem(dialog, id);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_CHAR, VK_BACK, 0);
+    for (wchar_t c : text)
+        SendMessageW(edit, WM_CHAR, WPARAM(c), 0);
+}
+
+void Choose(HWND dialog, int id, const std::wstring& entry) {
+    HWND list = GetDlgItem(dialog, id);
+    const LRESULT index =
+        SendMessageW(list, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(entry.c_str()));
+    SendMessageW(list, CB_SETCURSEL, WPARAM(index), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+HWND WaitForClass(DWORD pid, const wchar_t* className, DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HWND window = nullptr;
+        while ((window = FindWindowExW(nullptr, window, className, nullptr)) != nullptr) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == pid && IsWindowVisible(window)) return window;
+        }
+        if (GetTickCount() - start >= ms) return nullptr;
+        Sleep(50);
+    }
+}
+
+bool WaitHidden(HWND window, DWORD ms) {
+    const DWORD start = GetTickCount();
+    while (IsWindow(window) && IsWindowVisible(window)) {
+        if (GetTickCount() - start >= ms) return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+std::wstring StatusText(HWND statusBar, int panel) {
+    RemoteBuffer buffer(statusBar, 4096);
+    SendMessageW(statusBar, SB_GETTEXTW, WPARAM(panel), buffer.Address());
+    const std::vector<char> bytes = buffer.Read();
+    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data());
+    return std::wstring(text, wcsnlen(text, bytes.size() / sizeof(wchar_t) - 1));
+}
+
+std::vector<int> StatusEdges(HWND statusBar) {
+    RemoteBuffer buffer(statusBar, 64 * sizeof(int));
+    const int parts = int(SendMessageW(statusBar, SB_GETPARTS, 64, buffer.Address()));
+    const std::vector<char> bytes = buffer.Read();
+    const auto* edges = reinterpret_cast<const int*>(bytes.data());
+    return std::vector<int>(edges, edges + std::max(parts, 0));
+}

@@ -1,0 +1,72 @@
+// The language files shipped beside the program against the windows' texts: a text missing
+// from a file would stay untranslated, a key naming no text would be lost silently.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/form4.h"
+#include "app/help_support.h"
+#include "app/search_form.h"
+#include "platform/lang/lng_file.h"
+
+namespace {
+
+// The windows of the program, with no language files behind them.
+struct AllWindows {
+    LanguageManager none;
+    TForm1 form1;
+    TSearchForm search{none};
+    TForm4 form4{none};
+    THelpSupport help{none};
+    std::vector<const FormModel*> list{&form1, &search, &form4, &help};
+};
+
+std::optional<LngFile> Shipped(const std::string& language) {
+    return LngFile::Load(std::string(PW_RESOURCES_DIR) + "/" + language + ".lng");
+}
+
+std::set<std::string> Keys(const FormModel& form) {
+    std::set<std::string> keys;
+    for (const FormModel::Text& text : form.Texts())
+        keys.insert(LowerAscii(text.key));
+    return keys;
+}
+
+TEST(LanguageFiles, EveryWindowTextIsInEveryFileAndNothingElse) {
+    const AllWindows windows;
+    for (const char* language : {"English", "Russian"}) {
+        const auto file = Shipped(language);
+        ASSERT_TRUE(file) << language;
+        for (const FormModel* form : windows.list) {
+            const LngSection* section = file->Section(form->ClassName());
+            ASSERT_NE(section, nullptr) << language << " " << form->ClassName();
+            std::set<std::string> inFile;
+            for (const auto& [key, text] : *section) {
+                inFile.insert(key);
+                EXPECT_FALSE(text.empty()) << language << " " << key;
+            }
+            EXPECT_EQ(inFile, Keys(*form)) << language << " " << form->ClassName();
+        }
+    }
+}
+
+// English is the windows' own language: its file must say what the windows say.
+TEST(LanguageFiles, EnglishIsTheWindowsOwnText) {
+    const AllWindows windows;
+    const auto file = Shipped("English");
+    ASSERT_TRUE(file);
+    for (const FormModel* form : windows.list) {
+        const LngSection* section = file->Section(form->ClassName());
+        ASSERT_NE(section, nullptr);
+        for (const FormModel::Text& text : form->Texts()) {
+            const auto entry = section->find(LowerAscii(text.key));
+            ASSERT_NE(entry, section->end()) << text.key;
+            EXPECT_EQ(entry->second, *text.value) << form->ClassName() << " " << text.key;
+        }
+    }
+}
+
+}  // namespace

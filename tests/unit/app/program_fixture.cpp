@@ -1,0 +1,49 @@
+#include "tests/unit/app/program_fixture.h"
+
+#include "app/form1.h"
+#include "app/main_module_state.h"
+#include "app/settings_keys.h"
+#include "gameaccess/ini_file.h"
+#include "platform/os/filesystem.h"
+
+ProgramFixture::ProgramFixture() {
+    ResetMainState();
+    desktop.programPath = dir / "Puckwarden.exe";
+}
+
+ProgramFixture::~ProgramFixture() {
+    Stop();
+}
+
+void ProgramFixture::Stop() {
+    forms.reset();
+    ResetMainState();
+    desktop.heldMutexes.clear();
+}
+
+void ProgramFixture::SetOption(const std::string& key, const std::string& value) {
+    IniWriteString(ini, settings::kSection, key, value);
+}
+
+void ProgramFixture::SetWindowsUser(const std::string& name) {
+    registry.Set(RegRoot::LocalMachine, "Software\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon",
+                 "DefaultUserName", name);
+}
+
+void ProgramFixture::ShipLanguageFiles() {
+    for (const char* name : {"English.lng", "Russian.lng"}) {
+        const auto text = ReadWholeFile(std::string(PW_RESOURCES_DIR) + "/" + name);
+        ASSERT_TRUE(text) << name;
+        ASSERT_TRUE(WriteWholeFile(dir / name, *text));
+    }
+}
+
+void ProgramFixture::Start() {
+    forms = StartProgram();
+    ASSERT_NE(forms, nullptr);
+}
+
+void ProgramFixture::StartAndShow() {
+    Start();
+    Form1->FormShow();
+}
