@@ -50,6 +50,8 @@ TForm1::TForm1() : FormModel("TForm1") {
     InitLabel(Label1, "Now in Game Period #:", true);
     InitLabel(Label2, "Home Team:", true);
     InitLabel(Label3, "Away Team:", true);
+    // The first three sit in the hidden group "Game Info".
+    Label1.Visible = Label2.Visible = Label3.Visible = false;
     InitLabel(Label4, "Team stat:", false);
     InitLabel(Label7, "Player stat:", false);
     InitLabel(Label8, "Summary stat:", false);

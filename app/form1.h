@@ -2,7 +2,9 @@
 // The main window's model: the tables, labels, status bar, toolbar and timers of the program's
 // main window, and the handlers that run at start, at showing, at closing and from its toolbar.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/lang/language_manager.h"
 #include "platform/os/file_dialogs.h"
@@ -74,13 +76,27 @@ class TForm1 : public FormModel {
     void RzToolButton6Click();
     void RzToolButton7Click();
 
-    // The game check: true when the game window exists.
+    // The game check: true when the game window exists. Sets the game kind and its
+    // constants, and searches the game's addresses when the game has just (re)appeared.
     bool checkwindow();
-    // The address search over the game's image, and the refresh of team names and period that
-    // follows it.
+    // The game's install folder, ending with a backslash; also writes "NHL_Folder.txt".
+    std::string GetNHLPath();
+    // The address search over one snapshot of the game's image; writes "addr.txt".
     void findaddresses();
+    // Team names, abbreviations and the period label from the game's memory.
     void CheckPeriod();
+    // count bytes of the game's memory at address into out, which is always count bytes long
+    // (spaces where nothing was delivered); the number of bytes read. Opens and closes the game
+    // process and keeps the game state panel up to date.
+    std::int32_t ReadNHLMem(std::uint32_t address, std::uint32_t count, std::string& out);
     void Timer1Timer();
+
+    // Steps whose work lies in the match data, game log and live reporting (see
+    // match_steps_pending.cpp).
+    void readstat();
+    void CheckRoster();
+    void SaveLog();
+    void SaveStat();
 
     // The help window, once it has been opened.
     THelpSupport* HelpWindow() const { return helpSupport_.get(); }
@@ -90,6 +106,20 @@ class TForm1 : public FormModel {
 
   private:
     void ResetGameLabels();
+    void AnnouncePeriods(unsigned period);
+    void EndOfMatch(unsigned homeGoals, unsigned awayGoals);
+
+    // The live reports as the tick drives them.
+    bool IrcLoggedIn() const;
+    bool IrcConnecting() const;
+    void SendIrcLine(const std::string& text);
+    void SendIrcGameStart();
+    void SendIrcMatchEnd(const std::string& finalScore);
+    void SendIrcQuit();
+    void IrcDisconnect();
+    void PostHttpGameStart();
+    void PostHttpPeriodRow(const std::string& text);
+    void PostHttpFinalScore(const std::string& finalScore);
 
     std::unique_ptr<Translator> bsPolyglotTranslator1;
     std::unique_ptr<THelpSupport> helpSupport_;

@@ -51,6 +51,13 @@ void Form1View::CreateControls() {
                                  DisabledToolbarPictures(), ControlRect{}, kToolButton);
     support_ = &Add<ButtonView>(ids::kRzBitBtn1, form_.RzBitBtn1, ControlRect{}, ButtonPictures());
 
+    // The hidden "Game Info" group: its labels follow the game, seen only by what reads them.
+    Add<GroupBoxView>(ids::kGroupGameInfo, form_.GroupGameInfo, ControlRect{});
+    for (auto [id, label] : {std::pair{ids::kLabel1, &form_.Label1},
+                             {ids::kLabel2, &form_.Label2},
+                             {ids::kLabel3, &form_.Label3}}) {
+        Add<LabelView>(id, *label, ControlRect{});
+    }
     statAndLog_ = &Add<GroupBoxView>(ids::kGroupStatAndLog, form_.GroupStatAndLog, ControlRect{});
     const std::pair<int, LabelModel*> labels[] = {{ids::kLabel4, &form_.Label4},
                                                   {ids::kLabel7, &form_.Label7},

@@ -1,7 +1,7 @@
 #include "app/password_form.h"
 
 #include "gameaccess/base64.h"
-#include "gameaccess/program_error.h"
+#include "platform/os/program_error.h"
 #include "platform/os/os_services.h"
 #include "platform/os/password_vault.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "gameaccess/program_error.h"
+#include "platform/os/program_error.h"
 #include "platform/os/filesystem.h"
 
 namespace {

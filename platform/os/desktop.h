@@ -3,6 +3,7 @@
 // single-instance mutex, the keyboard-layout test and the browser.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Desktop {
@@ -18,4 +19,8 @@ class Desktop {
     virtual bool KeyboardLayoutLoads(const std::string& layoutId) = 0;
     // Hands an http or https address to the user's browser.
     virtual void OpenInBrowser(const std::string& url) = 0;
+    // The path made absolute and given in its long form (no 8.3 short components), as the
+    // shell's name space parses it; nullopt when the shell cannot parse it (a folder that does
+    // not exist, for one).
+    virtual std::optional<std::string> LongPathOf(const std::string& path) = 0;
 };

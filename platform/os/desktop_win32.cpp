@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -35,4 +36,26 @@ bool Win32Desktop::KeyboardLayoutLoads(const std::string& layoutId) {
 
 void Win32Desktop::OpenInBrowser(const std::string& url) {
     ShellExecuteW(nullptr, L"open", AnsiToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+std::optional<std::string> Win32Desktop::LongPathOf(const std::string& path) {
+    const std::wstring wide = AnsiToWide(path);
+    const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return std::nullopt;
+    std::vector<wchar_t> full(needed);
+    if (GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr) == 0) return std::nullopt;
+    // The shell's desktop folder parses the path into an item list and gives it back as a file
+    // system path: every component in its long form.
+    IShellFolder* desktop = nullptr;
+    if (FAILED(SHGetDesktopFolder(&desktop))) return std::nullopt;
+    PIDLIST_RELATIVE items = nullptr;
+    const HRESULT parsed =
+        desktop->ParseDisplayName(nullptr, nullptr, full.data(), nullptr, &items, nullptr);
+    desktop->Release();
+    if (FAILED(parsed) || !items) return std::nullopt;
+    wchar_t longPath[MAX_PATH] = {};
+    const bool ok = SHGetPathFromIDListW(reinterpret_cast<PCIDLIST_ABSOLUTE>(items), longPath);
+    CoTaskMemFree(items);
+    if (!ok) return std::nullopt;
+    return WideToAnsi(longPath);
 }

@@ -1,5 +1,6 @@
 #include "platform/os/os_services.h"
 
+#include "platform/os/clock.h"
 #include "platform/os/desktop.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_dialogs.h"
@@ -50,6 +51,7 @@ public:
     }
     bool KeyboardLayoutLoads(const std::string&) override { return false; }
     void OpenInBrowser(const std::string&) override {}
+    std::optional<std::string> LongPathOf(const std::string&) override { return std::nullopt; }
 };
 
 class NoVault : public PasswordVault {
@@ -96,7 +98,9 @@ OsServices& Os() {
     static NoPlacementStore placement;
     static NoFileDialogs fileDialogs;
     static NoFormHost forms;
+    static SystemClock clock;
     static const bool sessionDefaults = [] {
+        services.clock = &clock;
         services.desktop = &desktop;
         services.vault = &vault;
         services.placement = &placement;

@@ -15,6 +15,7 @@ class PasswordVault;
 class PlacementStore;
 class FileDialogs;
 class FormHost;
+class Clock;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -28,6 +29,7 @@ struct OsServices {
     PlacementStore* placement = nullptr;
     FileDialogs* fileDialogs = nullptr;
     FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
+    Clock* clock = nullptr;
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show

@@ -1,5 +1,8 @@
 #include "platform/ui/controls.h"
 
+#include "platform/os/filesystem.h"
+#include "platform/os/program_error.h"
+
 void CheckBoxModel::SetChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;
@@ -15,4 +18,10 @@ void EditModel::SetText(const std::string& text) {
 std::string ComboListModel::Text() const {
     if (ItemIndex < 0 || size_t(ItemIndex) >= Items.size()) return {};
     return Items[size_t(ItemIndex)];
+}
+
+void MemoModel::SaveToFile(const std::string& fileName) const {
+    std::string text;
+    for (const std::string& line : Lines) text += line + "\r\n";
+    if (!ReplaceFileWith(fileName, text)) throw ProgramError("Cannot create file " + fileName);
 }

@@ -112,4 +112,8 @@ struct TimerModel {
 // A hidden list of lines through which the program writes small text files.
 struct MemoModel {
     std::vector<std::string> Lines;
+
+    // Writes every line followed by CR LF (8-bit texts as they stand), replacing the file;
+    // throws ProgramError("Cannot create file <name>") when the file cannot be written.
+    void SaveToFile(const std::string& fileName) const;
 };

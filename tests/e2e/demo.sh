@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The demo: the real program under Wine and Xvfb, with screenshots into the given folder: the
-# main, settings and help windows, in English and in Russian.
+# program watching a simulated NHL 09 match, and its main, settings and help windows in English
+# and in Russian.
 # usage: demo.sh <win64 build folder> <screens folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -12,6 +13,8 @@ BIN="$BUILD/bin"
 wine_session_start "$BUILD"
 cd "$BIN"
 rm -rf "$BIN/screens"
+echo "-- the program watches a simulated match (about a minute)"
+timeout 180 wine "$BIN/pw_demo.exe" match
 for language in English Russian; do
     timeout 120 wine "$BIN/pw_demo.exe" "$language"
 done

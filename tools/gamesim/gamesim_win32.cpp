@@ -103,11 +103,28 @@ bool LoadScript(std::string& error) {
     return ParseMatchScript(*text, g_game.script, error);
 }
 
+// What the simulated match shows: teams, score, period, clock and the script's progress.
 std::wstring StatusText() {
-    const std::string& title = g_game.options.title == 1 ? FormatOf(g_game.options.kind).title1
-                                                         : FormatOf(g_game.options.kind).title2;
-    return Cp1252ToWide(title) + L" (simulated), step " + std::to_wstring(g_game.step) + L" of " +
-           std::to_wstring(g_game.script.lastStep);
+    const Kind kind = g_game.options.kind;
+    const KindFormat& format = FormatOf(kind);
+    const std::string& title = g_game.options.title == 1 ? format.title1 : format.title2;
+    const unsigned char* area = DataArea().data();
+    const auto at = [&](Target target) { return area + TargetOffset(kind, target); };
+    const unsigned char* home = at(Target::HomeTeamRecord);
+    const unsigned char* goals = at(Target::HomeGoals);
+    const auto abbr = [&](const unsigned char* record) {
+        const char* text = reinterpret_cast<const char*>(record + format.abbrOffset);
+        return Cp1252ToWide(std::string(text, strnlen(text, 4)));
+    };
+    const std::uint32_t clock = std::uint32_t(at(Target::Clock)[0]) |
+                                std::uint32_t(at(Target::Clock)[1]) << 8;
+    const unsigned period = at(Target::Period)[0];
+    wchar_t match[160];
+    swprintf(match, 160, L"%ls %u : %u %ls    period byte %u, clock %u:%02u", abbr(home).c_str(),
+             goals[0], goals[kAwayGoalsAfterHome], abbr(home + format.teamRecordSize).c_str(),
+             period, clock / 60, clock % 60);
+    return Cp1252ToWide(title) + L" (simulated)\n" + match + L"\nstep " +
+           std::to_wstring(g_game.step) + L" of " + std::to_wstring(g_game.script.lastStep);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
@@ -126,8 +143,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
             RECT client;
             GetClientRect(window, &client);
             const std::wstring text = StatusText();
-            DrawTextW(dc, text.c_str(), int(text.size()), &client,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            RECT measured = client;
+            DrawTextW(dc, text.c_str(), int(text.size()), &measured, DT_CENTER | DT_CALCRECT);
+            OffsetRect(&client, 0, (client.bottom - client.top - measured.bottom) / 2);
+            DrawTextW(dc, text.c_str(), int(text.size()), &client, DT_CENTER);
             EndPaint(window, &ps);
             return 0;
         }
@@ -168,6 +187,7 @@ bool Install(const std::string& folder) {
     RegCloseKey(handle);
     std::string base = folder;
     if (!base.empty() && base.back() != '\\') base += '\\';
+    CreateFolder(base);
     CreateFolder(base + "db");
     const std::string archive = base + "db\\db.viv";
     return set && (FileExists(archive) || WriteWholeFile(archive, ""));

@@ -1,5 +1,7 @@
 #include "tests/unit/app/program_fixture.h"
 
+#include <unistd.h>
+
 #include "app/form1.h"
 #include "app/main_module_state.h"
 #include "app/settings_keys.h"
@@ -9,10 +11,14 @@
 ProgramFixture::ProgramFixture() {
     ResetMainState();
     desktop.programPath = dir / "Puckwarden.exe";
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) savedCwd_ = cwd;
+    if (chdir(dir.path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir.path();
 }
 
 ProgramFixture::~ProgramFixture() {
     Stop();
+    if (!savedCwd_.empty() && chdir(savedCwd_.c_str()) != 0) ADD_FAILURE() << "cannot go back";
 }
 
 void ProgramFixture::Stop() {

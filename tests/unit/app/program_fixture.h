@@ -15,6 +15,7 @@
 #include "tests/unit/support/fake_dialogs.h"
 #include "tests/unit/support/fake_file_dialogs.h"
 #include "tests/unit/support/fake_form_host.h"
+#include "tests/unit/support/fake_game_process.h"
 #include "tests/unit/support/fake_password_vault.h"
 #include "tests/unit/support/fake_registry.h"
 #include "tests/unit/support/temp_dir.h"
@@ -43,6 +44,7 @@ class ProgramFixture : public ::testing::Test {
     FakeFormHost host;
     FakeRegistry registry;
     FakeDialogs dialogs;
+    FakeGameProcess game;
     std::unique_ptr<ProgramForms> forms;
 
   private:
@@ -52,4 +54,7 @@ class ProgramFixture : public ::testing::Test {
     ScopedService<FormHost> host_{Os().forms, &host};
     ScopedService<Registry> registry_{Os().registry, &registry};
     ScopedService<Dialogs> dialogs_{Os().dialogs, &dialogs};
+    ScopedService<GameProcess> game_{Os().game, &game};
+    // The program writes its diagnostic files into the current folder: the test's own.
+    std::string savedCwd_;
 };

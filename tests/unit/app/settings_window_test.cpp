@@ -7,7 +7,7 @@
 #include "app/settings_keys.h"
 #include "gameaccess/base64.h"
 #include "gameaccess/ini_file.h"
-#include "gameaccess/program_error.h"
+#include "platform/os/program_error.h"
 #include "platform/os/filesystem.h"
 #include "tests/unit/app/program_fixture.h"
 

@@ -110,21 +110,28 @@ TEST_F(ProgramStart, MissingFolderAndExecutableFallBack) {
     const struct {
         std::string logPath;
         std::string exeName;
-        std::string installDir;  // where the game was found
+        std::string installDir;  // where the running game's registry entry says it is
         std::string expectedLogPath;
         std::string expectedExe;
     } cases[] = {
         {dir / "gone", dir / "gone.exe", "", dir.path() + "/Logs", ""},
-        {"", "", dir.path() + "/Game/", dir.path() + "/Logs", dir.path() + "/Game/nhl2009.exe"},
-        {"", "", dir.path() + "/Nowhere/", dir.path() + "/Logs", ""},
+        {"", "", dir.path() + "/Game\\", dir.path() + "/Logs", dir.path() + "/Game\\nhl2009.exe"},
+        {"", "", dir.path() + "/Nowhere\\", dir.path() + "/Logs", ""},
     };
     ASSERT_TRUE(CreateFolder(dir / "Game"));
+    ASSERT_TRUE(CreateFolder(dir / "Game/db"));
+    ASSERT_TRUE(WriteWholeFile(dir / "Game/db/db.viv", ""));
     ASSERT_TRUE(WriteWholeFile(dir / "Game/nhl2009.exe", "MZ"));
     for (const auto& c : cases) {
         Stop();
         SetOption(settings::kLogPath, c.logPath);
         SetOption(settings::kExeName09, c.exeName);
-        MainState().GameInstallDir = c.installDir;
+        game.RemoveWindows();
+        if (!c.installDir.empty()) {
+            game.AddWindow("WINCLASS1", "NHL\xAE 09");
+            registry.Set(RegRoot::LocalMachine, "SOFTWARE\\EA SPORTS\\NHL 09", "Install Dir",
+                         c.installDir);
+        }
         Start();
         EXPECT_EQ(MainState().LogPath, c.expectedLogPath) << c.logPath;
         EXPECT_EQ(MainState().ExeName09, c.expectedExe) << c.exeName;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameaccess/ini_file.h"
-#include "gameaccess/program_error.h"
+#include "platform/os/program_error.h"
 #include "platform/os/filesystem.h"
 #include "tests/unit/support/temp_dir.h"
 

@@ -13,3 +13,9 @@ bool FakeDesktop::ClaimSingleInstance(const std::string& name, std::uintptr_t* h
 bool FakeDesktop::KeyboardLayoutLoads(const std::string& layoutId) {
     return loadableLayouts.count(layoutId) > 0;
 }
+
+std::optional<std::string> FakeDesktop::LongPathOf(const std::string& path) {
+    const auto known = longPaths.find(path);
+    if (known == longPaths.end()) return std::nullopt;
+    return known->second;
+}

@@ -1,0 +1,92 @@
+// The game check that opens every polling tick, and the lookup of the game's install folder.
+#include "app/form1.h"
+#include "app/game_kinds.h"
+#include "app/main_module_state.h"
+#include "app/settings_keys.h"
+#include "gameaccess/game_access.h"
+#include "gameaccess/ini_file.h"
+#include "gameaccess/registry_routines.h"
+#include "platform/os/desktop.h"
+#include "platform/os/filesystem.h"
+
+namespace {
+
+constexpr char kActive[] = " NHL status: Active ";
+constexpr char kNotActive[] = " NHL status: Not Active";
+
+bool HasArchive(const std::string& folder) {
+    // Joined as texts: a folder that ends in a backslash gives a doubled one, which the file
+    // system accepts.
+    return !folder.empty() && FileExists(folder + "\\db\\db.viv");
+}
+
+}  // namespace
+
+std::string ShortToLongPath(const std::string& path) {
+    // A path the shell cannot parse (a folder that is gone) stays as given: the archive test
+    // below it then fails and the lookup moves on to its next source.
+    return Os().desktop->LongPathOf(path).value_or(path);
+}
+
+bool TForm1::checkwindow() {
+    MainModuleState& state = MainState();
+    const std::string kind = DetectGameKind();
+    state.LogVersionTag09 = LogVersionTag09Value;
+    state.LogVersionTag04 = LogVersionTag04Value;
+    if (const GameKindConstants* game = ConstantsOf(kind)) {
+        state.LogVersionTag = game->LogVersionTag;
+        state.LastTeamIndex = game->LastTeamIndex;
+        state.TdbFileName = game->TdbFileName;
+        state.ExhWord = game->ExhWord;
+        state.TeamRecordSize = game->TeamRecordSize;
+        state.AbbrOffset = game->AbbrOffset;
+        state.PlayerNameOffset = game->PlayerNameOffset;
+        state.PlayerNameStride = game->PlayerNameStride;
+        state.PlayerStatRecordSize = game->PlayerStatRecordSize;
+        state.SettingsOffset = game->SettingsOffset;
+    }
+    state.GameInstallDir = GetNHLPath();
+    state.DbVivPath = state.GameInstallDir + "db\\db.viv";
+    state.TdbTempFile = state.TempDir + state.TdbFileName;
+
+    if (GameWindowExists()) {
+        if (StatusBar1.Panels[1].Text == kNotActive) {
+            // The game has appeared again, or a read failed: its addresses may have moved.
+            state.TweakAddrStale = true;
+            state.GameArmed = false;
+            findaddresses();
+            CheckPeriod();
+        }
+        RzToolButton4.Enabled = true;
+        StatusBar1.Panels[1].Text = kActive + kind;
+        return true;
+    }
+    RzToolButton4.Enabled = false;
+    state.GameArmed = false;
+    StatusBar1.Panels[1].Text = kNotActive;
+    ResetGameLabels();
+    return false;
+}
+
+std::string TForm1::GetNHLPath() {
+    const MainModuleState& state = MainState();
+    std::string path;
+    if (const GameKindConstants* game = ConstantsOf(state.GameKind)) {
+        path = RegReadString("HLM", game->InstallKey, "Install Dir");
+    }
+    Memo1.Lines = {"NHL Folder: " + path};
+    Memo1.SaveToFile("NHL_Folder.txt");
+
+    if (path.find('~') != std::string::npos) path = ShortToLongPath(path) + "\\";
+    if (!HasArchive(path)) path = ExtractFilePath(GetGameExePath());
+    if (!HasArchive(path)) {
+        // The setting as stored, not the value checked at start.
+        path = ExtractFilePath(IniReadString(state.IniFileName, settings::kSection,
+                                             settings::kExeName09));
+    }
+    if (!HasArchive(path)) {
+        if (path.empty()) path = "\\";
+    }
+    if (!path.empty() && path.back() != '\\') path += '\\';
+    return path;
+}

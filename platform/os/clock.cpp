@@ -1,0 +1,47 @@
+#include "platform/os/clock.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// Days from 1 January 1970 to the given civil date (proleptic Gregorian).
+long long DaysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+}  // namespace
+
+double ToOleDate(const LocalDateTime& t) {
+    const long long days = DaysFromCivil(t.year, t.month, t.day) - DaysFromCivil(1899, 12, 30);
+    const double ms = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) * 1000.0 + t.millisecond;
+    return double(days) + ms / 86400000.0;
+}
+
+std::string FormatShortDateTime(const LocalDateTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d", t.day % 100, t.month % 100,
+                  ((t.year % 100) + 100) % 100, t.hour % 100, t.minute % 100, t.second % 100);
+    return text;
+}
+
+LocalDateTime SystemClock::Now() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        now.time_since_epoch()) % 1000;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+            local.tm_min,         local.tm_sec,     int(ms.count())};
+}

@@ -1,0 +1,115 @@
+// The cost of the polling tick and of the address search, on the program's models beside a
+// fake game process that serves the simulated game's image and counts what is asked of it.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_module_state.h"
+#include "app/program_forms.h"
+#include "platform/os/filesystem.h"
+#include "tests/unit/support/fake_desktop.h"
+#include "tests/unit/support/fake_dialogs.h"
+#include "tests/unit/support/fake_form_host.h"
+#include "tests/unit/support/fake_game_process.h"
+#include "tests/unit/support/fake_registry.h"
+#include "tests/unit/support/temp_dir.h"
+#include "tools/gamesim/data_area.h"
+#include "tools/gamesim/game_image.h"
+#include "tools/gamesim/game_kinds.h"
+#include "tools/gamesim/match_script.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Cost {
+    double bestMs = 1e9;
+    double medianMs = 0;
+    int opens = 0;
+    int reads = 0;
+};
+
+// Runs work `runs` times; the counts are those of one run.
+template <typename Work>
+Cost Measure(FakeGameProcess& game, int runs, Work work) {
+    std::vector<double> times;
+    Cost cost;
+    for (int i = 0; i < runs; ++i) {
+        const int opens = game.opens, reads = game.reads;
+        const auto start = Clock::now();
+        work();
+        times.push_back(Ms(Clock::now() - start));
+        cost.opens = game.opens - opens;
+        cost.reads = game.reads - reads;
+    }
+    std::sort(times.begin(), times.end());
+    cost.bestMs = times.front();
+    cost.medianMs = times[times.size() / 2];
+    return cost;
+}
+
+}  // namespace
+
+int main() {
+    TempDir dir;
+    if (chdir(dir.path().c_str()) != 0) return 1;
+    FakeDesktop desktop;
+    desktop.programPath = dir / "Puckwarden.exe";
+    FakeFormHost host;
+    FakeDialogs dialogs;
+    FakeRegistry registry;
+    FakeGameProcess game;
+    ScopedService<Desktop> d(Os().desktop, &desktop);
+    ScopedService<FormHost> h(Os().forms, &host);
+    ScopedService<Dialogs> b(Os().dialogs, &dialogs);
+    ScopedService<Registry> r(Os().registry, &registry);
+    ScopedService<GameProcess> g(Os().game, &game);
+
+    const gamesim::KindFormat& format = gamesim::FormatOf(gamesim::Kind::Nhl09);
+    game.ServeImage(gamesim::BuildImage(gamesim::Kind::Nhl09));
+    game.AddWindow(format.windowClass, format.title1);
+    gamesim::MatchScript script;
+    std::string error;
+    gamesim::ParseMatchScript(
+        "0 home DET Detroit Red Wings\n0 away TOR Toronto Maple Leafs\n0 period 1\n"
+        "0 clock 800\n0 goals 2 1\n0 end 1\n",
+        script, error);
+    gamesim::ApplyStep(script, 0, gamesim::Kind::Nhl09,
+                       {reinterpret_cast<unsigned char*>(game.image().data()) +
+                            gamesim::kDataOffset,
+                        gamesim::kDataSize});
+
+    // Installed as usual: the registry names a folder that holds the game's archive.
+    CreateFolder(dir / "Game");
+    CreateFolder(dir / "Game/db");
+    WriteWholeFile(dir / "Game/db/db.viv", "");
+    registry.Set(RegRoot::LocalMachine, "SOFTWARE\\EA SPORTS\\NHL 09", "Install Dir",
+                 dir.path() + "/Game\\");
+
+    auto forms = StartProgram();
+    if (!forms) return 1;
+    Form1->FormShow();  // the first search
+    Form1->Timer1Timer();  // arms the match
+
+    const Cost search = Measure(game, 7, [] { Form1->findaddresses(); });
+    const Cost tick = Measure(game, 2000, [] { Form1->Timer1Timer(); });
+
+    std::printf("bench_tick: the program's models beside a fake NHL 09 process (35,788,048-byte "
+                "image)\n");
+    std::printf("%-16s %10s %10s %8s %8s\n", "", "best", "median", "opens", "reads");
+    std::printf("%-16s %8.2f ms %8.2f ms %8d %8d\n", "address search", search.bestMs,
+                search.medianMs, search.opens, search.reads);
+    std::printf("%-16s %8.3f ms %8.3f ms %8d %8d\n", "tick (no report)", tick.bestMs,
+                tick.medianMs, tick.opens, tick.reads);
+    std::printf("a tick that opened the process for every read would open it %d times\n",
+                tick.reads);
+    return MainState().GameAddresses.homegoal > 0 ? 0 : 1;
+}

@@ -1,0 +1,132 @@
+// The real program and the simulated game under Wine, in both start orders: the game state
+// panel following the game, "addr.txt" holding the addresses the game's code leads to, one
+// search per appearance, the labels and the install folder note.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "app/control_ids.h"
+#include "platform/os/filesystem.h"
+#include "platform/os/wide_text_win32.h"
+#include "tests/e2e/app/game_driver.h"
+#include "tests/e2e/app/program_driver.h"
+#include "tools/gamesim/game_image.h"
+#include "tools/gamesim/game_kinds.h"
+
+namespace {
+
+using namespace gamesim;
+
+std::string Line(const char* name, std::uint32_t value) {
+    return std::string(name) + "=" + std::to_string(std::int32_t(value)) + "\r\n";
+}
+
+std::string ExpectedAddresses(Kind k) {
+    const std::uint32_t rules = TargetAddress(k, Target::Rules);
+    return std::string("Exh=") + (k == Kind::Nhl09 ? "exhibition" : "NHL 2004 Exh") + ".exh\r\n" +
+           Line("Rulesaddr", rules) + Line("settingssaddr", rules - FormatOf(k).settingsOffset) +
+           Line("AddrSummary", TargetAddress(k, Target::Summary)) +
+           Line("AddrEndOfGame", TargetAddress(k, Target::EndOfGame)) +
+           Line("AddrHomeTeamName", TargetAddress(k, Target::HomeTeamRecord)) +
+           Line("AddrPlayerStat", TargetAddress(k, Target::PlayerStats)) +
+           Line("AddrPeriodNumber", TargetAddress(k, Target::Period)) +
+           Line("AddrPeriodTime", TargetAddress(k, Target::Clock)) +
+           Line("AddrHomeTeam", TargetAddress(k, Target::HomeTeamId)) +
+           Line("homegoal", TargetAddress(k, Target::HomeGoals)) +
+           Line("IpAdress", TargetAddress(k, Target::IpAddress));
+}
+
+class GameAndProgram : public ::testing::Test {
+  protected:
+    std::string File(const ProgramFolder& folder, const wchar_t* name) {
+        return ReadWholeFile(WideToAnsi(folder.Path() + name)).value_or("(missing)");
+    }
+    std::wstring Panel(RunningProgram& program, int panel) {
+        return StatusText(GetDlgItem(program.Main(), ids::kStatusBar1), panel);
+    }
+    bool PanelBecomes(RunningProgram& program, int panel, const std::wstring& text) {
+        return WaitUntil([&] { return Panel(program, panel) == text; }, 15000);
+    }
+};
+
+TEST_F(GameAndProgram, GameFirstThenProgram) {
+    ProgramFolder folder(L"game_first");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    SimulatedGame game(folder, Kind::Nhl09, L"nhl09_waiting.txt");
+    ASSERT_TRUE(game.Started());
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+
+    EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
+    EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddresses(Kind::Nhl09));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(program.Main(), ids::kLabel2) ==
+                                       L"Home Team:Detroit Red Wings"; },
+                          5000));
+    EXPECT_EQ(ControlText(program.Main(), ids::kLabel1), L"Now in Game Period #:1");
+    EXPECT_EQ(ControlText(program.Main(), ids::kLabel3), L"Away Team:Toronto Maple Leafs");
+    EXPECT_EQ(Panel(program, 0), L" " + game.InstallDir() + L"db\\db.viv");
+    EXPECT_EQ(File(folder, L"NHL_Folder.txt"),
+              "NHL Folder: " + WideToAnsi(game.InstallDir()) + "\r\n");
+
+    // While the game stays, no second search runs.
+    DeleteFileW((folder.Path() + L"addr.txt").c_str());
+    Sleep(3000);
+    EXPECT_EQ(File(folder, L"addr.txt"), "(missing)");
+
+    game.Close();
+    EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Not Active"));
+    EXPECT_EQ(ControlText(program.Main(), ids::kLabel2), L"Home Team:");
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+TEST_F(GameAndProgram, ProgramFirstThenGameAppearsAndReappears) {
+    ProgramFolder folder(L"program_first");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Not Active"));
+    Sleep(1500);
+    EXPECT_EQ(File(folder, L"addr.txt"), "(missing)");
+
+    {
+        // NHL 2004 under its second title, in a window of a class of its own.
+        SimulatedGame game(folder, Kind::Nhl2004, L"nhl2004_tie_after_third.txt",
+                           L"--title 2 --class SomeEngineWindow");
+        ASSERT_TRUE(game.Started());
+        EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL2004"));
+        EXPECT_TRUE(WaitUntil([&] { return File(folder, L"addr.txt") != "(missing)"; }, 5000));
+        EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddresses(Kind::Nhl2004));
+        game.Close();
+        EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Not Active"));
+    }
+    DeleteFileW((folder.Path() + L"addr.txt").c_str());
+    {
+        // The game comes back: one new search.
+        SimulatedGame game(folder, Kind::Nhl09, L"nhl09_full_match.txt");
+        ASSERT_TRUE(game.Started());
+        EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
+        EXPECT_TRUE(WaitUntil([&] { return File(folder, L"addr.txt") != "(missing)"; }, 5000));
+        EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddresses(Kind::Nhl09));
+        game.Close();
+    }
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+TEST_F(GameAndProgram, GameClosedInMidMatch) {
+    ProgramFolder folder(L"mid_match");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    SimulatedGame game(folder, Kind::Nhl09, L"nhl09_closed_mid_match.txt");
+    ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(program.Main(), ids::kLabel1) ==
+                                       L"Now in Game Period #:2"; },
+                          15000));
+    // The game quits by itself in the second period.
+    EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Not Active"));
+    EXPECT_EQ(ControlText(program.Main(), ids::kLabel1), L"Now in Game Period #:");
+    EXPECT_TRUE(IsWindowVisible(program.Main()));
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+}  // namespace
