@@ -1,6 +1,8 @@
 // The address search over the simulated game's image, "addr.txt" and the warning box.
 #include "app/form1.h"
 #include "app/main_module_state.h"
+#include "app/program_forms.h"
+#include "app/search_form.h"
 #include "tests/unit/app/game_fixture.h"
 #include "tools/gamesim/game_kinds.h"
 
@@ -47,6 +49,24 @@ TEST_F(AddressSearch, FindsEveryAddressOfBothGames) {
         EXPECT_EQ(Form1->StatusBar1.Panels[1].Text,
                   k == Kind::Nhl09 ? " NHL status: Active NHL09" : " NHL status: Active NHL2004");
     }
+}
+
+TEST_F(AddressSearch, GameRunningAtStartIsSearchedOnceBehindThePleaseWaitWindow) {
+    RunGame(Kind::Nhl09);
+    StartAndShow();
+    const int afterStart = game.queries;
+    FormModel* wait = SearchForm;
+    const std::vector<FakeFormHost::Request> expected = {
+        {"Show", wait}, {"Repaint", wait}, {"Close", wait}};
+    std::vector<FakeFormHost::Request> seen;
+    for (const auto& r : host.requests) {
+        if (r.form == wait) seen.push_back(r);
+    }
+    EXPECT_EQ(seen, expected);
+    Form1->findaddresses();
+    EXPECT_EQ(game.queries, 2 * afterStart);  // what the start cost is one search
+    for (int i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(game.queries, 2 * afterStart);
 }
 
 // Overwrites the first bytes of one planted pattern, so that it is found nowhere.
