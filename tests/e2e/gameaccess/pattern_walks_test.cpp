@@ -1,0 +1,48 @@
+// The pattern walks as the Windows program runs them (MinGW's code, Wine's process): the same
+// rule as natively, the vector kernels included, on random cases and on the simulated game's
+// whole image.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "gameaccess/chunk_scan.h"
+#include "gameaccess/pattern_search.h"
+#include "tests/fixtures/pattern_rule.h"
+#include "tools/gamesim/game_image.h"
+
+namespace {
+
+TEST(WinePatternWalks, FollowTheCandidateRule) {
+    for (const Walker walker : {Walker::Portable, Walker::Sse2, Walker::Avx2}) {
+        std::printf("%s walker: %s\n", WalkerName(walker), CanRun(walker) ? "runs" : "absent");
+    }
+    RandomPatterns random(2009);
+    const std::size_t kBlockSizes[] = {1, 7, 64, 100, 4096, kCacheBlock};
+    for (int n = 0; n < 3000; ++n) {
+        const PatternBatch batch = random.Make(n % 16 == 0 ? 24 : 5);
+        const int smallest = batch.image.size() < 4096 ? 0 : 2;
+        const std::size_t blockSize = kBlockSizes[smallest + random.Below(6 - smallest)];
+        ASSERT_EQ(WalksDisagree(batch, blockSize), "") << "case " << n;
+    }
+}
+
+TEST(WinePatternWalks, FindPatternsFindsTheGamesCode) {
+    for (const gamesim::Kind kind : {gamesim::Kind::Nhl09, gamesim::Kind::Nhl2004}) {
+        const std::string image = gamesim::BuildImage(kind);
+        const std::vector<gamesim::Placement> plants = gamesim::CodePlacements(kind);
+        std::vector<std::string> texts;
+        for (const gamesim::CodePattern& pattern : gamesim::FormatOf(kind).patterns)
+            texts.push_back(pattern.text);
+        ASSERT_EQ(texts.size(), plants.size());
+        std::vector<TPattern> records;
+        FindPatterns(image, texts, records);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            TPattern record;
+            FindPattern(image, texts[i], record);
+            EXPECT_TRUE(SameRecord(records[i], record)) << texts[i];
+            EXPECT_EQ(records[i].Addr, std::int32_t(plants[i].offset)) << texts[i];
+        }
+    }
+}
+
+}  // namespace
