@@ -16,14 +16,7 @@ TEST(WinePatternWalks, FollowTheCandidateRule) {
     for (const Walker walker : {Walker::Portable, Walker::Sse2, Walker::Avx2}) {
         std::printf("%s walker: %s\n", WalkerName(walker), CanRun(walker) ? "runs" : "absent");
     }
-    RandomPatterns random(2009);
-    const std::size_t kBlockSizes[] = {1, 7, 64, 100, 4096, kCacheBlock};
-    for (int n = 0; n < 3000; ++n) {
-        const PatternBatch batch = random.Make(n % 16 == 0 ? 24 : 5);
-        const int smallest = batch.image.size() < 4096 ? 0 : 2;
-        const std::size_t blockSize = kBlockSizes[smallest + random.Below(6 - smallest)];
-        ASSERT_EQ(WalksDisagree(batch, blockSize), "") << "case " << n;
-    }
+    EXPECT_EQ(RandomWalksDisagree(2009, 3000), "");
 }
 
 TEST(WinePatternWalks, FindPatternsFindsTheGamesCode) {

@@ -170,16 +170,7 @@ TEST(FindPattern, CaptureLettersAndAReusedRecord) {
 
 // Every walk, alone and together, in blocks of every kind of size, must give the rule's answer.
 TEST(PatternWalks, FollowTheCandidateRule) {
-    RandomPatterns random(20240917);
-    const std::size_t kBlockSizes[] = {1, 7, 64, 100, 4096, kCacheBlock};
-    for (int n = 0; n < 10000; ++n) {
-        // Now and then more patterns than one set of pairs holds.
-        const PatternBatch batch = random.Make(n % 16 == 0 ? 24 : 5);
-        // Tiny blocks only where they are few.
-        const int smallest = batch.image.size() < 4096 ? 0 : 2;
-        const std::size_t blockSize = kBlockSizes[smallest + random.Below(6 - smallest)];
-        ASSERT_EQ(WalksDisagree(batch, blockSize), "") << "case " << n;
-    }
+    EXPECT_EQ(RandomWalksDisagree(20240917, 10000), "");
 }
 
 // Where the random cases are too rare to rely on.
