@@ -4,10 +4,6 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // How often a byte turns up in x86 code and its data, most common first (zero padding,
@@ -140,115 +136,201 @@ ChunkLayout::Verdict ChunkLayout::Judge(std::string_view image, std::uint64_t p)
     return Verdict::Match;
 }
 
-std::int64_t ScanPortable(std::string_view image, const ChunkLayout& layout,
-                          const ChunkLayout::Filter& key) {
-    const char* data = image.data();
-    const std::uint64_t size = image.size();
-    const std::uint64_t firstLength = layout.runs()[0].bytes.size();
-    std::uint64_t q = key.offset;  // where to look for the key; candidates before it are gone
-    while (q < size) {
-        const void* hit = std::memchr(data + q, key.first, size - q);
-        if (!hit) break;
-        q = std::uint64_t(static_cast<const char*>(hit) - data);
-        const std::uint64_t p = q - key.offset;
-        switch (layout.Judge(image, p)) {
-            case ChunkLayout::Verdict::Match:
-                return std::int64_t(p);
-            case ChunkLayout::Verdict::Failed:
-                q = p + firstLength + key.offset;
-                break;
-            case ChunkLayout::Verdict::NotCandidate:
-                ++q;
-                break;
-        }
-    }
-    return -1;
+ChunkWalk StartWalk(const ChunkLayout& layout, Walker walker, const ChunkLayout::Filter& filter) {
+    return ChunkWalk{&layout, walker, filter, filter.offset};
 }
 
-#if defined(__SSE2__)
+ChunkWalk BestWalk(std::string_view image, const ChunkLayout& layout) {
+    if (!layout.pairs().empty()) {
+        for (const Walker walker : {Walker::Avx2, Walker::Sse2}) {
+            if (CanRun(walker)) {
+                return StartWalk(layout, walker, RarestFilter(image, layout.pairs(), true));
+            }
+        }
+    }
+    return StartWalk(layout, Walker::Portable, RarestFilter(image, layout.bytes(), false));
+}
 
-constexpr std::uint64_t kPrefetchAhead = 4096;
+namespace {
 
-std::int64_t ScanSse2(std::string_view image, const ChunkLayout& layout,
-                      const ChunkLayout::Filter& pair) {
+// Judges the candidate whose filter sits at s, unless an earlier failure hides it.
+void Consider(std::string_view image, ChunkWalk& walk, std::uint64_t s) {
+    const std::uint64_t p = s - walk.filter.offset;
+    if (p < walk.from) return;
+    switch (walk.layout->Judge(image, p)) {
+        case ChunkLayout::Verdict::Match:
+            walk.found = std::int64_t(p);
+            walk.finished = true;
+            break;
+        case ChunkLayout::Verdict::Failed:
+            walk.from = p + walk.layout->runs()[0].bytes.size();
+            break;
+        case ChunkLayout::Verdict::NotCandidate:
+            break;
+    }
+}
+
+void AdvancePortable(std::string_view image, ChunkWalk& walk, std::uint64_t until) {
+    const char* data = image.data();
+    const std::uint64_t end = std::min<std::uint64_t>(until, image.size());
+    std::uint64_t s = walk.next;
+    while (!walk.finished) {
+        s = std::max(s, walk.from + walk.filter.offset);
+        if (s >= end) break;
+        const void* hit = std::memchr(data + s, walk.filter.first, end - s);
+        if (!hit) {
+            s = end;
+            break;
+        }
+        s = std::uint64_t(static_cast<const char*>(hit) - data);
+        Consider(image, walk, s);
+        ++s;
+    }
+    walk.next = s;
+    if (s >= image.size()) walk.finished = true;
+}
+
+void AdvanceVector(std::string_view image, ChunkWalk& walk, std::uint64_t until) {
     const auto* data = reinterpret_cast<const unsigned char*>(image.data());
     const std::uint64_t size = image.size();
-    const std::uint64_t firstLength = layout.runs()[0].bytes.size();
-    const std::uint64_t shift = pair.offset;
-    const unsigned char first = pair.first;
-    const unsigned char second = pair.second;
-    std::uint64_t from = 0;
-
-    // Judges candidate p = s - shift, where the pair sits at s; true when it matched.
-    const auto judge = [&](std::uint64_t s) {
-        const std::uint64_t p = s - shift;
-        if (p < from) return false;
-        switch (layout.Judge(image, p)) {
-            case ChunkLayout::Verdict::Match:
-                return true;
-            case ChunkLayout::Verdict::Failed:
-                from = p + firstLength;
-                break;
-            case ChunkLayout::Verdict::NotCandidate:
-                break;
-        }
-        return false;
-    };
-
-    const __m128i wantFirst = _mm_set1_epi8(static_cast<char>(first));
-    const __m128i wantSecond = _mm_set1_epi8(static_cast<char>(second));
-    const auto pairMask = [&](const unsigned char* at) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
-        return _mm_and_si128(_mm_cmpeq_epi8(a, wantFirst), _mm_cmpeq_epi8(b, wantSecond));
-    };
-
-    std::uint64_t s = shift;
-    // 64 positions a round; the loads reach one byte past them for the second byte.
-    while (s + 65 <= size) {
-        if (s < from + shift) {
-            s = from + shift;
-            continue;
-        }
-        const unsigned char* at = data + s;
-        // The image is larger than the caches: asking for the memory a few kilobytes ahead
-        // keeps the walk at the speed of the memory instead of waiting for each line.
-        if (s + kPrefetchAhead < size) {
-            _mm_prefetch(reinterpret_cast<const char*>(at) + kPrefetchAhead, _MM_HINT_T0);
-        }
-        const __m128i m0 = pairMask(at);
-        const __m128i m1 = pairMask(at + 16);
-        const __m128i m2 = pairMask(at + 32);
-        const __m128i m3 = pairMask(at + 48);
-        const __m128i any = _mm_or_si128(_mm_or_si128(m0, m1), _mm_or_si128(m2, m3));
-        if (_mm_movemask_epi8(any) != 0) {
-            std::uint64_t bits = std::uint64_t(std::uint16_t(_mm_movemask_epi8(m0))) |
-                                 std::uint64_t(std::uint16_t(_mm_movemask_epi8(m1))) << 16 |
-                                 std::uint64_t(std::uint16_t(_mm_movemask_epi8(m2))) << 32 |
-                                 std::uint64_t(std::uint16_t(_mm_movemask_epi8(m3))) << 48;
-            while (bits) {
-                const std::uint64_t hit = s + std::uint64_t(__builtin_ctzll(bits));
-                bits &= bits - 1;
-                if (judge(hit)) return std::int64_t(hit - shift);
-            }
+    const std::uint64_t shift = walk.filter.offset;
+    const unsigned char first = walk.filter.first;
+    const unsigned char second = walk.filter.second;
+    const PairRoundFinder findRound = PairRoundsOf(walk.walker);
+    // Whole rounds while their reads, one byte past their 64 positions, stay in the image.
+    const std::uint64_t roundsEnd = size >= 65 ? std::min(until, size - 64) : 0;
+    std::uint64_t s = walk.next;
+    while (!walk.finished) {
+        s = std::max(s, walk.from + shift);
+        if (s >= roundsEnd) break;
+        std::uint64_t bits = findRound(data, s, roundsEnd, first, second, size);
+        if (bits == 0) break;
+        while (bits && !walk.finished) {
+            Consider(image, walk, s + std::uint64_t(__builtin_ctzll(bits)));
+            bits &= bits - 1;
         }
         s += 64;
     }
-    for (s = std::max(s, from + shift); s + 1 < size; ++s) {
-        if (data[s] == first && data[s + 1] == second && judge(s)) {
-            return std::int64_t(s - shift);
-        }
+    for (s = std::max(s, walk.from + shift); !walk.finished && s < until && s + 1 < size; ++s) {
+        if (data[s] == first && data[s + 1] == second) Consider(image, walk, s);
     }
-    return -1;
+    walk.next = s;
+    if (s + 1 >= size) walk.finished = true;
 }
 
-#endif
+}  // namespace
+
+void Advance(std::string_view image, ChunkWalk& walk, std::uint64_t until) {
+    if (walk.finished) return;
+    if (walk.walker == Walker::Portable) {
+        AdvancePortable(image, walk, until);
+    } else {
+        AdvanceVector(image, walk, until);
+    }
+}
+
+namespace {
+
+// Vector walks that cross each block in one pass of a set kernel instead of one pass each.
+struct WalkGroup {
+    PairSetRoundFinder findRound;
+    PairSet set;
+    std::vector<ChunkWalk*> walks;  // walk j looks for pair j of the set
+};
+
+std::vector<WalkGroup> GroupWalks(std::vector<ChunkWalk>& walks) {
+    std::vector<WalkGroup> groups;
+    const PairSetRoundFinder findRound = PairSetRoundsOf(Walker::Avx2);
+    if (!findRound) return groups;
+    std::vector<ChunkWalk*> members;
+    for (ChunkWalk& walk : walks) {
+        if (walk.walker == Walker::Avx2) members.push_back(&walk);
+    }
+    for (std::size_t at = 0; at < members.size(); at += kPairSetSize) {
+        WalkGroup group{findRound, {}, {}};
+        std::vector<std::pair<unsigned char, unsigned char>> pairs;
+        for (std::size_t j = at; j < members.size() && j < at + kPairSetSize; ++j) {
+            group.walks.push_back(members[j]);
+            pairs.emplace_back(members[j]->filter.first, members[j]->filter.second);
+        }
+        group.set = MakePairSet(pairs);
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+// Advance for every walk of the group. The set kernel looks at each position once for all
+// walks; a walk takes only the positions it has not looked at and its failures have not hidden,
+// and finishes the image's last bytes on its own.
+void AdvanceGroup(std::string_view image, WalkGroup& group, std::uint64_t until) {
+    const auto* data = reinterpret_cast<const unsigned char*>(image.data());
+    const std::uint64_t size = image.size();
+    std::uint32_t unfinished = 0;
+    std::uint64_t s = UINT64_MAX;
+    for (std::size_t j = 0; j < group.walks.size(); ++j) {
+        const ChunkWalk& walk = *group.walks[j];
+        if (walk.finished) continue;
+        unfinished |= 1u << j;
+        s = std::min(s, std::max(walk.next, walk.from + walk.filter.offset));
+    }
+    if (unfinished == 0) return;
+    // Whole rounds while their reads, one byte past their 32 positions, stay in the image.
+    const std::uint64_t roundsEnd = size >= 33 ? std::min(until, size - 32) : 0;
+    std::uint16_t masks[32];
+    while (s < roundsEnd && unfinished != 0) {
+        std::uint32_t bits = group.findRound(data, s, roundsEnd, group.set, masks);
+        if (bits == 0) break;
+        for (; bits; bits &= bits - 1) {
+            const int k = __builtin_ctz(bits);
+            for (std::uint32_t found = masks[k] & unfinished; found; found &= found - 1) {
+                ChunkWalk& walk = *group.walks[std::size_t(__builtin_ctz(found))];
+                if (s + std::uint64_t(k) < walk.next) continue;
+                Consider(image, walk, s + std::uint64_t(k));
+                if (walk.finished) unfinished &= ~(1u << __builtin_ctz(found));
+            }
+        }
+        s += 32;
+    }
+    for (ChunkWalk* walk : group.walks) {
+        if (walk->finished) continue;
+        walk->next = std::max(walk->next, s);
+        if (walk->next < until) Advance(image, *walk, until);
+    }
+}
+
+}  // namespace
+
+void AdvanceTogether(std::string_view image, std::vector<ChunkWalk>& walks, std::size_t blockSize) {
+    std::vector<WalkGroup> groups = GroupWalks(walks);
+    const std::uint64_t size = image.size();
+    for (std::uint64_t until = 0; until < size;) {
+        until = size - until > blockSize ? until + blockSize : size;
+        for (WalkGroup& group : groups)
+            AdvanceGroup(image, group, until);
+        for (ChunkWalk& walk : walks)
+            Advance(image, walk, until);
+    }
+    // An empty image has no block; every walk ends at once.
+    for (ChunkWalk& walk : walks)
+        Advance(image, walk, size);
+}
 
 std::int64_t ScanChunks(std::string_view image, const ChunkLayout& layout) {
-#if defined(__SSE2__)
-    if (!layout.pairs().empty()) {
-        return ScanSse2(image, layout, RarestFilter(image, layout.pairs(), true));
-    }
-#endif
-    return ScanPortable(image, layout, RarestFilter(image, layout.bytes(), false));
+    ChunkWalk walk = BestWalk(image, layout);
+    Advance(image, walk, image.size());
+    return walk.found;
+}
+
+std::vector<std::int64_t> ScanChunksTogether(std::string_view image,
+                                             const std::vector<ChunkLayout>& layouts) {
+    std::vector<ChunkWalk> walks;
+    walks.reserve(layouts.size());
+    for (const ChunkLayout& layout : layouts)
+        walks.push_back(BestWalk(image, layout));
+    AdvanceTogether(image, walks);
+    std::vector<std::int64_t> found;
+    found.reserve(walks.size());
+    for (const ChunkWalk& walk : walks)
+        found.push_back(walk.found);
+    return found;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The candidate walk behind SearchChunks, in two forms that give the same answer: a portable
-// one (memchr for one literal byte, then a full check) and, where the target has SSE2, a
-// vectorised one (16-byte compares of a pair of adjacent literal bytes, then a full check).
+// The candidate walk behind SearchChunks, in forms that give the same answer: a portable one
+// (memchr for one literal byte, then a full check) and, where the processor has them, vector
+// ones (compares of a pair of adjacent literal bytes, then a full check). Several searches of
+// one image walk it together, so that it is read from memory once, not once per search.
 //
 // Only occurrences of the first run are candidates, and a failed candidate at p hides every
 // occurrence before p + its length. A filter byte may therefore come from any run only when
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "gameaccess/pair_rounds.h"
 
 class ChunkLayout {
   public:
@@ -61,13 +64,44 @@ class ChunkLayout {
 ChunkLayout::Filter RarestFilter(std::string_view image,
                                  const std::vector<ChunkLayout::Filter>& filters, bool pairs);
 
-// The offset of the first match by the candidate rule, or -1; the portable walk looks for the
-// filter byte key (one of layout.bytes()), the vector walk for pair (one of layout.pairs()).
-std::int64_t ScanPortable(std::string_view image, const ChunkLayout& layout,
-                          const ChunkLayout::Filter& key);
-#if defined(__SSE2__)
-std::int64_t ScanSse2(std::string_view image, const ChunkLayout& layout,
-                      const ChunkLayout::Filter& pair);
-#endif
-// The fastest walk the target has, with the rarest filter.
+// One pattern's walk through the image, taken in steps so that many walks can cross the image
+// together while each part of it is in the cache. A walk looks at the positions where its
+// filter may sit, in increasing order; the portable walker looks for a byte (memchr), the
+// vector walkers for a pair.
+struct ChunkWalk {
+    const ChunkLayout* layout;
+    Walker walker;
+    ChunkLayout::Filter filter;
+    std::uint64_t next;       // the first filter position not yet looked at
+    std::uint64_t from = 0;   // candidates before it are hidden by a failed one
+    std::int64_t found = -1;  // the match, once finished with one
+    bool finished = false;    // found, or no position left
+};
+
+// A walk from the image's start. The filter must be one of layout.bytes() for Portable, one of
+// layout.pairs() for a vector walker, and the walker one that CanRun.
+ChunkWalk StartWalk(const ChunkLayout& layout, Walker walker, const ChunkLayout::Filter& filter);
+
+// The walk a search uses: the fastest walker this processor runs, with the rarest filter.
+ChunkWalk BestWalk(std::string_view image, const ChunkLayout& layout);
+
+// Looks at every filter position from walk.next up to until (a vector walker up to 63 more);
+// walk.next then stands past them. Stops early when finished. Judging a candidate reads the
+// image wherever the pattern lies, beyond until too.
+void Advance(std::string_view image, ChunkWalk& walk, std::uint64_t until);
+
+// The bytes a block holds when walks cross the image together: small enough that it stays in
+// the processor's own cache while every walk crosses it.
+constexpr std::size_t kCacheBlock = 64 * 1024;
+
+// Takes every walk to its end, block by block: each block is read from memory once and is still
+// cached while the other walks cross it. AVX2 walks cross it in one pass for up to sixteen.
+void AdvanceTogether(std::string_view image, std::vector<ChunkWalk>& walks,
+                     std::size_t blockSize = kCacheBlock);
+
+// The offset of the first match by the candidate rule, or -1, with the best walk.
 std::int64_t ScanChunks(std::string_view image, const ChunkLayout& layout);
+
+// ScanChunks for each layout, from one pass over the image.
+std::vector<std::int64_t> ScanChunksTogether(std::string_view image,
+                                             const std::vector<ChunkLayout>& layouts);

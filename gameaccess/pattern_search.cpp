@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <exception>
+#include <optional>
 
 #include "gameaccess/chunk_scan.h"
 #include "gameaccess/hex_conversions.h"
@@ -42,6 +43,11 @@ const Capture* CaptureOf(const std::string& runText) {
     }
 }
 
+// Offsets are 32-bit: a match beyond that range could not be reported.
+std::string_view Searched(std::string_view snapshot) {
+    return snapshot.substr(0, INT32_MAX);
+}
+
 }  // namespace
 
 ParsedPattern ParsePattern(const std::string& text) {
@@ -71,9 +77,7 @@ std::int32_t SearchChunks(std::string_view snapshot, const ArrStr& literalRuns,
                           const ArrInt& wildcardCounts) {
     const std::optional<ChunkLayout> layout = ChunkLayout::Make(literalRuns, wildcardCounts);
     if (!layout) return -1;
-    // Offsets are 32-bit: a match beyond that range could not be reported.
-    const std::int64_t found = ScanChunks(snapshot.substr(0, INT32_MAX), *layout);
-    return std::int32_t(found);
+    return std::int32_t(ScanChunks(Searched(snapshot), *layout));
 }
 
 std::string WildcardHex(const std::string& patternText, const std::string& matchedHex,
@@ -83,8 +87,17 @@ std::string WildcardHex(const std::string& patternText, const std::string& match
     return matchedHex.substr(at, runText.size());
 }
 
-std::int32_t FindPattern(std::string_view snapshot, const std::string& patternText,
-                         TPattern& record) {
+namespace {
+
+// A pattern made ready for its search.
+struct Prepared {
+    ParsedPattern parsed;
+    bool searchable = false;
+    std::optional<ChunkLayout> layout;  // nullopt when the runs cannot describe a search
+};
+
+// Resets the record as every search does and prepares the pattern.
+Prepared StartRecord(const std::string& patternText, TPattern& record) {
     record.StrPattern = patternText;
     record.StrFounded.clear();
     for (std::string TPattern::*text : {&TPattern::X, &TPattern::Y, &TPattern::Z, &TPattern::XBack,
@@ -92,28 +105,51 @@ std::int32_t FindPattern(std::string_view snapshot, const std::string& patternTe
         (record.*text).clear();
     }
     record.Addr = 0;
-    try {
-        const ParsedPattern parsed = ParsePattern(patternText);
-        // A pattern that starts with a wildcard has no place for its leading gap in the run
-        // lists; searching it as if it started with its first literal run would match the
-        // wrong bytes.
-        if (parsed.literalRuns.empty() || !IsLiteralPair(patternText, 0)) return 0;
-        record.Addr = SearchChunks(snapshot, parsed.literalRuns, parsed.wildcardCounts);
-        if (record.Addr < 0) {
-            for (const std::string& run : parsed.wildcardTexts) {
-                if (const Capture* capture = CaptureOf(run)) record.*(capture->number) = 0;
-            }
-            return record.Addr;
-        }
-        const std::string matched(
-            snapshot.substr(std::size_t(record.Addr), patternText.size() / 2));
-        record.StrFounded = BytesToHex(matched);
+    Prepared prepared;
+    prepared.parsed = ParsePattern(patternText);
+    // A pattern that starts with a wildcard has no place for its leading gap in the run
+    // lists; searching it as if it started with its first literal run would match the
+    // wrong bytes.
+    prepared.searchable = !prepared.parsed.literalRuns.empty() && IsLiteralPair(patternText, 0);
+    if (prepared.searchable) {
+        prepared.layout =
+            ChunkLayout::Make(prepared.parsed.literalRuns, prepared.parsed.wildcardCounts);
+    }
+    return prepared;
+}
+
+// Fills the record from the search's result.
+void FinishRecord(std::string_view snapshot, const std::string& patternText,
+                  const ParsedPattern& parsed, std::int64_t found, TPattern& record) {
+    if (found < 0) {
         for (const std::string& run : parsed.wildcardTexts) {
-            const Capture* capture = CaptureOf(run);
-            if (!capture) continue;
-            record.*(capture->text) = WildcardHex(patternText, record.StrFounded, run);
-            record.*(capture->back) = ReverseHexBytes(record.*(capture->text));
-            record.*(capture->number) = HexToInt(record.*(capture->back));
+            if (const Capture* capture = CaptureOf(run)) record.*(capture->number) = 0;
+        }
+        record.Addr = -1;
+        return;
+    }
+    const std::string matched(snapshot.substr(std::size_t(found), patternText.size() / 2));
+    record.StrFounded = BytesToHex(matched);
+    for (const std::string& run : parsed.wildcardTexts) {
+        const Capture* capture = CaptureOf(run);
+        if (!capture) continue;
+        record.*(capture->text) = WildcardHex(patternText, record.StrFounded, run);
+        record.*(capture->back) = ReverseHexBytes(record.*(capture->text));
+        record.*(capture->number) = HexToInt(record.*(capture->back));
+    }
+    record.Addr = std::int32_t(found);
+}
+
+}  // namespace
+
+std::int32_t FindPattern(std::string_view snapshot, const std::string& patternText,
+                         TPattern& record) {
+    try {
+        const Prepared prepared = StartRecord(patternText, record);
+        if (prepared.searchable) {
+            const std::int64_t found =
+                prepared.layout ? ScanChunks(Searched(snapshot), *prepared.layout) : -1;
+            FinishRecord(snapshot, patternText, prepared.parsed, found, record);
         }
         return record.Addr;
     } catch (const std::exception&) {
@@ -121,5 +157,33 @@ std::int32_t FindPattern(std::string_view snapshot, const std::string& patternTe
         record.Addr = 0;
         record.StrFounded.clear();
         return 0;
+    }
+}
+
+void FindPatterns(std::string_view snapshot, const std::vector<std::string>& patterns,
+                  std::vector<TPattern>& records) {
+    records.resize(patterns.size());
+    std::size_t finished = 0;
+    try {
+        std::vector<Prepared> prepared;
+        prepared.reserve(patterns.size());
+        std::vector<ChunkLayout> layouts;
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            prepared.push_back(StartRecord(patterns[i], records[i]));
+            if (prepared[i].layout) layouts.push_back(*prepared[i].layout);
+        }
+        const std::vector<std::int64_t> found = ScanChunksTogether(Searched(snapshot), layouts);
+        std::size_t nextFound = 0;
+        for (; finished < patterns.size(); ++finished) {
+            const Prepared& p = prepared[finished];
+            if (!p.searchable) continue;
+            const std::int64_t at = p.layout ? found[nextFound++] : -1;
+            FinishRecord(snapshot, patterns[finished], p.parsed, at, records[finished]);
+        }
+    } catch (const std::exception&) {
+        for (std::size_t i = finished; i < records.size(); ++i) {
+            records[i].Addr = 0;
+            records[i].StrFounded.clear();
+        }
     }
 }

@@ -61,3 +61,11 @@ std::string WildcardHex(const std::string& patternText, const std::string& match
 // no literal byte, a wildcard first) and from a match at the snapshot's first byte alike.
 std::int32_t FindPattern(std::string_view snapshot, const std::string& patternText,
                          TPattern& record);
+
+// FindPattern for each pattern in order, records[i] taking the place of FindPattern's record for
+// patterns[i] (records is resized to match; a record it already held is reused as FindPattern
+// reuses one). The results are those of the searches one by one, but the snapshot is read from
+// memory once instead of once for each pattern. When the searches cannot finish (no memory for
+// their lists), the records not yet filled report "cannot be searched".
+void FindPatterns(std::string_view snapshot, const std::vector<std::string>& patterns,
+                  std::vector<TPattern>& records);

@@ -20,7 +20,7 @@ namespace {
 
 using gamesim::Kind;
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 
 std::vector<gamesim::CodePattern> AddressPatterns() {
     std::vector<gamesim::CodePattern> patterns = gamesim::FormatOf(Kind::Nhl09).patterns;
@@ -92,19 +92,41 @@ unsigned char MakeAbsentByte(std::string& image, const std::vector<gamesim::Plac
     return 0;
 }
 
-double BestMs(const std::function<void()>& work) {
-    double best = 1e9;
+// Best and median of kRounds runs: the machine is shared, so the best shows what the code can do
+// and the median how steady that is.
+struct Timing {
+    double best;
+    double median;
+};
+
+Timing Time(const std::function<void()>& work) {
+    std::vector<double> ms;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
+        ms.push_back(took.count());
     }
-    return best;
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
 }
 
 volatile std::int64_t g_sink;
+
+std::vector<ChunkWalk> StartWalks(const std::string& image, const std::vector<ChunkLayout>& layouts,
+                                  Walker walker) {
+    std::vector<ChunkWalk> walks;
+    for (const ChunkLayout& layout : layouts) {
+        if (walker == Walker::Portable || layout.pairs().empty()) {
+            walks.push_back(
+                StartWalk(layout, Walker::Portable, RarestFilter(image, layout.bytes(), false)));
+        } else {
+            walks.push_back(StartWalk(layout, walker, RarestFilter(image, layout.pairs(), true)));
+        }
+    }
+    return walks;
+}
 
 void Measure(const char* name, std::string image) {
     const std::vector<gamesim::Placement> plants = Plants();
@@ -113,46 +135,64 @@ void Measure(const char* name, std::string image) {
     const unsigned char absent = MakeAbsentByte(image, plants);
 
     // The found offsets must be the planted ones: a faster wrong search proves nothing.
-    const std::vector<gamesim::CodePattern> patterns = AddressPatterns();
+    std::vector<std::string> patterns;
+    for (const gamesim::CodePattern& p : AddressPatterns())
+        patterns.push_back(p.text);
     std::vector<ChunkLayout> layouts;
+    std::vector<TPattern> records;
+    FindPatterns(image, patterns, records);
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         TPattern record;
-        if (FindPattern(image, patterns[i].text, record) != std::int32_t(plants[i].offset)) {
-            std::printf("%s: pattern %zu found at %d, planted at %u\n", name, i + 1, record.Addr,
-                        plants[i].offset);
+        if (FindPattern(image, patterns[i], record) != std::int32_t(plants[i].offset) ||
+            records[i].Addr != record.Addr) {
+            std::printf("%s: pattern %zu found at %d and %d, planted at %u\n", name, i + 1,
+                        record.Addr, records[i].Addr, plants[i].offset);
         }
-        const ParsedPattern parsed = ParsePattern(patterns[i].text);
+        const ParsedPattern parsed = ParsePattern(patterns[i]);
         layouts.push_back(*ChunkLayout::Make(parsed.literalRuns, parsed.wildcardCounts));
     }
 
-    const double memchrMs =
-        BestMs([&] { g_sink = std::memchr(image.data(), absent, image.size()) != nullptr; });
-    const double findMs = BestMs([&] {
-        for (const gamesim::CodePattern& p : patterns) {
-            TPattern record;
-            g_sink = FindPattern(image, p.text, record);
-        }
-    });
-    const double portableMs = BestMs([&] {
-        for (const ChunkLayout& layout : layouts) {
-            g_sink = ScanPortable(image, layout, RarestFilter(image, layout.bytes(), false));
-        }
-    });
-    std::printf("%-13s %9.2f ms %12.2f ms (%4.1f passes) %12.2f ms (%4.1f passes)\n", name,
-                memchrMs, findMs, findMs / memchrMs, portableMs, portableMs / memchrMs);
+    std::printf("%s image\n", name);
+    const Timing memchrMs =
+        Time([&] { g_sink = std::memchr(image.data(), absent, image.size()) != nullptr; });
+    const auto print = [&](const std::string& what, const Timing& t) {
+        std::printf("  %-34s %7.2f ms %7.2f ms %6.1f passes\n", what.c_str(), t.best, t.median,
+                    t.best / memchrMs.best);
+    };
+    print("memchr pass", memchrMs);
+    print("FindPattern, one by one", Time([&] {
+              for (const std::string& p : patterns) {
+                  TPattern record;
+                  g_sink = FindPattern(image, p, record);
+              }
+          }));
+    print("FindPatterns, together", Time([&] {
+              std::vector<TPattern> together;
+              FindPatterns(image, patterns, together);
+              g_sink = together.back().Addr;
+          }));
+    for (const Walker walker : {Walker::Avx2, Walker::Sse2, Walker::Portable}) {
+        if (!CanRun(walker)) continue;
+        print(std::string(WalkerName(walker)) + " walks, one by one", Time([&] {
+                  for (ChunkWalk& walk : StartWalks(image, layouts, walker)) {
+                      Advance(image, walk, image.size());
+                      g_sink = walk.found;
+                  }
+              }));
+        print(std::string(WalkerName(walker)) + " walks, together", Time([&] {
+                  std::vector<ChunkWalk> walks = StartWalks(image, layouts, walker);
+                  AdvanceTogether(image, walks);
+                  g_sink = walks.back().found;
+              }));
+    }
 }
 
 }  // namespace
 
 int main() {
-    std::printf("bench_pattern_search: NHL 09's 11 address patterns over %u bytes, best of %d\n",
+    std::printf("bench_pattern_search: NHL 09's 11 address patterns over %u bytes, %d rounds\n",
                 GameImageSpan, kRounds);
-#if defined(__SSE2__)
-    const char* fast = "FindPattern (SSE2)";
-#else
-    const char* fast = "FindPattern";
-#endif
-    std::printf("%-13s %12s %30s %27s\n", "image", "memchr pass", fast, "portable walk");
+    std::printf("  %-34s %10s %10s %13s\n", "", "best", "median", "best/memchr");
     std::mt19937_64 rng(2009);
     Measure("random", RandomImage(rng));
     Measure("machine code", MachineCodeImage(rng));

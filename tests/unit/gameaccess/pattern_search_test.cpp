@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "gameaccess/chunk_scan.h"
 #include "gameaccess/hex_conversions.h"
 #include "gameaccess/pattern_search.h"
+#include "tests/fixtures/pattern_rule.h"
 
 namespace {
 
@@ -169,129 +168,83 @@ TEST(FindPattern, CaptureLettersAndAReusedRecord) {
     EXPECT_EQ(record.StrPattern, "813DXXXXXXXXF");
 }
 
-// The candidate rule written as plainly as it reads.
-std::int64_t ReferenceSearch(const std::string& image, const ArrStr& runs, const ArrInt& counts) {
-    std::vector<std::size_t> offsets;
-    std::size_t offset = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i > 0) offset += std::size_t(counts[i - 1]);
-        offsets.push_back(offset);
-        offset += runs[i].size();
-    }
-    const std::size_t first = runs[0].size();
-    std::size_t p = 0;
-    while (p + first <= image.size()) {
-        if (image.compare(p, first, runs[0]) != 0) {
-            ++p;
-            continue;
-        }
-        bool all = true;
-        for (std::size_t j = 1; j < runs.size() && all; ++j) {
-            const std::size_t at = p + offsets[j];
-            all = at + runs[j].size() <= image.size() &&
-                  image.compare(at, runs[j].size(), runs[j]) == 0;
-        }
-        if (all) return std::int64_t(p);
-        p += first;
-    }
-    return -1;
+// Every walk, alone and together, in blocks of every kind of size, must give the rule's answer.
+TEST(PatternWalks, FollowTheCandidateRule) {
+    EXPECT_EQ(RandomWalksDisagree(20240917, 10000), "");
 }
 
-// Random images over a few byte values, so that first runs overlap themselves and near
-// misses are everywhere; patterns often planted at the start, at the very end or across a
-// 16- or 64-byte boundary.
-class RandomCases {
-  public:
-    explicit RandomCases(unsigned seed) : rng_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    char Byte(int alphabet) {
-        static const char kValues[] = {'\x00', '\xAA', '\x88', '\x1D', '\xFF', '\x90'};
-        return alphabet <= 6 ? kValues[Below(alphabet)] : char(Below(256));
-    }
-
-    struct Case {
+// Where the random cases are too rare to rely on.
+TEST(PatternWalks, EdgeCases) {
+    const std::string ends = Hex("AB01") + std::string(60, '\x55') + Hex("C3C4") + "|";
+    const struct {
+        const char* name;
         std::string image;
-        ArrStr runs;
-        ArrInt counts;  // after each run; the last is a trailing wildcard run (may be 0)
+        std::vector<RunsPattern> patterns;
+        std::vector<std::int64_t> found;
+    } cases[] = {
+        // 0000 at 40 fails; the one at 41 would match but lies inside it.
+        {"a first run that overlaps itself hides the occurrences inside a failed one",
+         std::string(40, '\x11') + Hex("0000000201") + std::string(40, '\x11') + Hex("00000001"),
+         {{{Hex("0000"), Hex("01")}, {1, 0}}, {{Hex("00"), Hex("01")}, {2, 0}}},
+         {85, 41}},
+        {"a first run like ABAB",
+         std::string(70, '\x11') + Hex("ABABAB00EE") + std::string(30, '\x11') + Hex("ABAB00EE"),
+         {{{Hex("ABAB"), Hex("EE")}, {1, 0}}, {{Hex("AB"), Hex("EE")}, {2, 0}}},
+         {105, 71}},
+        {"at the first byte and the last",
+         ends,
+         {{{Hex("AB01")}, {0}}, {{Hex("C3"), "|"}, {1, 0}}, {{"|"}, {4}}},
+         {0, std::int64_t(ends.size() - 3), std::int64_t(ends.size() - 1)}},
+        {"straddling 32- and 64-byte rounds",
+         std::string(63, '\x11') + Hex("8A1D") + std::string(30, '\x11') + Hex("E8") + Hex("3B3C") +
+             std::string(40, '\x11'),
+         {{{Hex("8A1D")}, {0}}, {{Hex("1D")}, {0}}, {{Hex("E8"), Hex("3C")}, {1, 0}}},
+         {63, 64, 95}},
     };
-
-    Case Make() {
-        Case c;
-        const int alphabet = std::initializer_list<int>{2, 3, 6, 256}.begin()[Below(4)];
-        const int runCount = 1 + Below(4);
-        for (int r = 0; r < runCount; ++r) {
-            std::string run;
-            const int length = 1 + Below(r == 0 ? 6 : 4);
-            for (int i = 0; i < length; ++i)
-                run += Byte(alphabet);
-            c.runs.push_back(run);
-            c.counts.push_back(1 + Below(5));
+    const std::size_t kBlockSizes[] = {1, 31, 32, 33, 64, 65, kCacheBlock};
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < c.patterns.size(); ++i) {
+            EXPECT_EQ(RuleSearch(c.image, c.patterns[i]), c.found[i]) << c.name << " " << i;
         }
-        c.counts.back() = Below(6);
-        // Mostly small images, where every vector boundary is near; some past the size from
-        // which the walks sample the image to choose their filter.
-        const int roll = Below(100);
-        const int size = roll == 0   ? 70000 + Below(3000)
-                         : roll < 12 ? 200 + Below(3000)
-                                     : Below(200);
-        for (int i = 0; i < size; ++i)
-            c.image += Byte(alphabet);
-        if (Below(2) == 0) Plant(c);
-        return c;
+        for (const std::size_t blockSize : kBlockSizes) {
+            EXPECT_EQ(WalksDisagree({c.image, c.patterns}, blockSize), "") << c.name;
+        }
     }
+}
 
-  private:
-    void Plant(Case& c) {
-        std::string bytes;
-        for (std::size_t r = 0; r < c.runs.size(); ++r) {
-            bytes += c.runs[r];
-            if (r + 1 < c.runs.size()) bytes += std::string(std::size_t(c.counts[r]), '\x55');
-        }
-        if (bytes.size() > c.image.size()) return;
-        const std::size_t last = c.image.size() - bytes.size();
-        std::size_t at = 0;
-        switch (Below(4)) {
-            case 0:
-                at = 0;
-                break;
-            case 1:
-                at = last;
-                break;
-            case 2:
-                at = std::min(last, std::size_t(64 * (1 + Below(3)) - 1 - Below(3)));
-                break;
-            default:
-                at = std::size_t(Below(int(last) + 1));
-                break;
-        }
-        c.image.replace(at, bytes.size(), bytes);
+// More patterns than a set of pairs holds, most found early, so that their walks finish while
+// the others go on, and one that cannot be searched.
+TEST(FindPatterns, GivesFindPatternsRecords) {
+    std::string image(3000, '\x11');
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20; ++i) {
+        const std::string bytes = Hex("C7") + char(i) + Hex("E8") + char(i) + char(i * 3);
+        const std::size_t at = i < 15 ? std::size_t(20 * i) : std::size_t(3000 - 5 * (i - 14));
+        if (i != 17) image.replace(at, bytes.size(), bytes);
+        // The 16th captures past the image's end.
+        texts.push_back(BytesToHex(bytes.substr(0, 3)) + (i == 15 ? "XXXXXXXX" : "XXXX"));
     }
-
-    std::mt19937 rng_;
-};
-
-// Every walk with every filter it may choose must give the rule's answer.
-TEST(SearchChunks, EveryWalkFollowsTheCandidateRule) {
-    RandomCases random(20240917);
-    for (int n = 0; n < 30000; ++n) {
-        const RandomCases::Case c = random.Make();
-        const std::int64_t expected = ReferenceSearch(c.image, c.runs, c.counts);
-        const std::optional<ChunkLayout> layout = ChunkLayout::Make(c.runs, c.counts);
-        ASSERT_TRUE(layout);
-        for (const ChunkLayout::Filter& key : layout->bytes()) {
-            ASSERT_EQ(ScanPortable(c.image, *layout, key), expected)
-                << "case " << n << " key at " << key.offset << " image " << BytesToHex(c.image);
-        }
-#if defined(__SSE2__)
-        for (const ChunkLayout::Filter& pair : layout->pairs()) {
-            ASSERT_EQ(ScanSse2(c.image, *layout, pair), expected)
-                << "case " << n << " pair at " << pair.offset << " image " << BytesToHex(c.image);
-        }
-#endif
-        ASSERT_EQ(SearchChunks(c.image, c.runs, c.counts), expected) << "case " << n;
+    texts.insert(texts.begin() + 5, "NN1133");
+    std::vector<TPattern> records;
+    FindPatterns(image, texts, records);
+    ASSERT_EQ(records.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        TPattern record;
+        FindPattern(image, texts[i], record);
+        EXPECT_TRUE(SameRecord(records[i], record)) << texts[i];
     }
+    EXPECT_EQ(records[5].Addr, 0);
+    EXPECT_EQ(records[6].Addr, 100);
+    EXPECT_EQ(records[6].XasAddr, 0x0F05);
+    EXPECT_EQ(records[16].Addr, 2995);
+    EXPECT_EQ(records[16].X, "0F2D");
+    EXPECT_EQ(records[17].Addr, 2990);
+    EXPECT_EQ(records[18].Addr, -1);
+    EXPECT_EQ(records[20].Addr, 2975);
+    EXPECT_EQ(records[20].X, "1339");
+
+    FindPatterns(image, {}, records);
+    EXPECT_TRUE(records.empty());
 }
 
 // In code a short first run can be everywhere; the walk then filters on a rarer pair.
@@ -316,28 +269,24 @@ TEST(SearchChunks, FiltersOnWhatIsRareInTheImage) {
 }
 
 TEST(FindPattern, AgreesWithTheRuleOnRandomPatterns) {
-    RandomCases random(7);
+    RandomPatterns random(7);
     for (int n = 0; n < 10000; ++n) {
-        const RandomCases::Case c = random.Make();
-        // The same runs as pattern text: skipped gaps between runs, a captured trailing run.
-        std::string text;
-        std::size_t captureAt = 0;
-        for (std::size_t r = 0; r < c.runs.size(); ++r) {
-            text += BytesToHex(c.runs[r]);
-            const bool trailing = r + 1 == c.runs.size();
-            if (trailing) captureAt = text.size() / 2;
-            text += std::string(2 * std::size_t(c.counts[r]), trailing ? 'X' : 'N');
-        }
-        const std::int64_t expected = ReferenceSearch(c.image, c.runs, c.counts);
+        const PatternBatch batch = random.Make(1);
+        const RunsPattern& pattern = batch.patterns[0];
+        const std::string text = PatternText(pattern);
+        const std::size_t captureAt =
+            text.find('X') == std::string::npos ? text.size() / 2 : text.find('X') / 2;
+        const std::int64_t expected = RuleSearch(batch.image, pattern);
         TPattern record;
-        FindPattern(c.image, text, record);
+        FindPattern(batch.image, text, record);
         ASSERT_EQ(record.Addr, expected) << "case " << n;
         if (expected < 0) continue;
-        const std::string matched = c.image.substr(std::size_t(expected), text.size() / 2);
+        const std::string matched = batch.image.substr(std::size_t(expected), text.size() / 2);
         EXPECT_EQ(record.StrFounded, BytesToHex(matched)) << "case " << n;
-        const std::string captured = captureAt < matched.size()
-                                         ? matched.substr(captureAt, std::size_t(c.counts.back()))
-                                         : std::string();
+        const std::string captured =
+            captureAt < matched.size()
+                ? matched.substr(captureAt, std::size_t(pattern.counts.back()))
+                : std::string();
         EXPECT_EQ(record.X, BytesToHex(captured)) << "case " << n;
         EXPECT_EQ(record.XasAddr, BytesToIntLE(captured)) << "case " << n;
     }
