@@ -39,17 +39,19 @@ void TForm1::findaddresses() {
     const GameKindConstants* game = ConstantsOf(state.GameKind);
     if (!game) return;  // the callers search only right after the game window was found
 
-    std::string image = ReadGameImage();
-    std::array<std::int32_t, 11> found{};
-    std::string exhHex;
-    for (size_t i = 0; i < game->Patterns.size(); ++i) {
-        TPattern record;
-        if (FindPattern(image, game->Patterns[i], record) >= 1) {
-            found[i] = record.XasAddr;
-            if (i == 0) exhHex = record.X;
-        }
+    std::vector<TPattern> records;
+    {
+        // All eleven in one walk over the snapshot, each with the result it would have alone;
+        // the snapshot is let go as soon as the search is done.
+        const std::string image = ReadGameImage();
+        FindPatterns(image, std::vector<std::string>(game->Patterns.begin(), game->Patterns.end()),
+                     records);
     }
-    image = std::string();  // the snapshot is let go as soon as the search is done
+    std::array<std::int32_t, 11> found{};
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (records[i].Addr >= 1) found[i] = records[i].XasAddr;
+    }
+    const std::string exhHex = records[0].Addr >= 1 ? records[0].X : std::string();
 
     state.Exh = HexToBytes(exhHex);
     state.ExhName = state.ExhWord + state.Exh;

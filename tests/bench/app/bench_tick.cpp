@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/main_module_state.h"
 #include "app/program_forms.h"
+#include "gameaccess/game_access.h"
 #include "platform/os/filesystem.h"
 #include "tests/unit/support/fake_desktop.h"
 #include "tests/unit/support/fake_dialogs.h"
@@ -100,6 +101,7 @@ int main() {
     Form1->Timer1Timer();  // arms the match
 
     const Cost search = Measure(game, 7, [] { Form1->findaddresses(); });
+    const Cost snapshot = Measure(game, 7, [] { (void)ReadGameImage(); });
     const Cost tick = Measure(game, 2000, [] { Form1->Timer1Timer(); });
 
     std::printf("bench_tick: the program's models beside a fake NHL 09 process (35,788,048-byte "
@@ -107,6 +109,8 @@ int main() {
     std::printf("%-16s %10s %10s %8s %8s\n", "", "best", "median", "opens", "reads");
     std::printf("%-16s %8.2f ms %8.2f ms %8d %8d\n", "address search", search.bestMs,
                 search.medianMs, search.opens, search.reads);
+    std::printf("%-16s %8.2f ms %8.2f ms %8d %8d\n", "  its snapshot", snapshot.bestMs,
+                snapshot.medianMs, snapshot.opens, snapshot.reads);
     std::printf("%-16s %8.3f ms %8.3f ms %8d %8d\n", "tick (no report)", tick.bestMs,
                 tick.medianMs, tick.opens, tick.reads);
     std::printf("a tick that opened the process for every read would open it %d times\n",
