@@ -9,31 +9,13 @@
 #include "platform/os/wide_text_win32.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/app/program_driver.h"
+#include "tests/fixtures/address_note.h"
 #include "tools/gamesim/game_image.h"
 #include "tools/gamesim/game_kinds.h"
 
 namespace {
 
 using namespace gamesim;
-
-std::string Line(const char* name, std::uint32_t value) {
-    return std::string(name) + "=" + std::to_string(std::int32_t(value)) + "\r\n";
-}
-
-std::string ExpectedAddresses(Kind k) {
-    const std::uint32_t rules = TargetAddress(k, Target::Rules);
-    return std::string("Exh=") + (k == Kind::Nhl09 ? "exhibition" : "NHL 2004 Exh") + ".exh\r\n" +
-           Line("Rulesaddr", rules) + Line("settingssaddr", rules - FormatOf(k).settingsOffset) +
-           Line("AddrSummary", TargetAddress(k, Target::Summary)) +
-           Line("AddrEndOfGame", TargetAddress(k, Target::EndOfGame)) +
-           Line("AddrHomeTeamName", TargetAddress(k, Target::HomeTeamRecord)) +
-           Line("AddrPlayerStat", TargetAddress(k, Target::PlayerStats)) +
-           Line("AddrPeriodNumber", TargetAddress(k, Target::Period)) +
-           Line("AddrPeriodTime", TargetAddress(k, Target::Clock)) +
-           Line("AddrHomeTeam", TargetAddress(k, Target::HomeTeamId)) +
-           Line("homegoal", TargetAddress(k, Target::HomeGoals)) +
-           Line("IpAdress", TargetAddress(k, Target::IpAddress));
-}
 
 class GameAndProgram : public ::testing::Test {
   protected:
@@ -57,7 +39,7 @@ TEST_F(GameAndProgram, GameFirstThenProgram) {
     ASSERT_TRUE(program.Started());
 
     EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
-    EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddresses(Kind::Nhl09));
+    EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddressNote(Kind::Nhl09));
     EXPECT_TRUE(WaitUntil([&] { return ControlText(program.Main(), ids::kLabel2) ==
                                        L"Home Team:Detroit Red Wings"; },
                           5000));
@@ -94,7 +76,7 @@ TEST_F(GameAndProgram, ProgramFirstThenGameAppearsAndReappears) {
         ASSERT_TRUE(game.Started());
         EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL2004"));
         EXPECT_TRUE(WaitUntil([&] { return File(folder, L"addr.txt") != "(missing)"; }, 5000));
-        EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddresses(Kind::Nhl2004));
+        EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddressNote(Kind::Nhl2004));
         game.Close();
         EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Not Active"));
     }
@@ -105,7 +87,7 @@ TEST_F(GameAndProgram, ProgramFirstThenGameAppearsAndReappears) {
         ASSERT_TRUE(game.Started());
         EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
         EXPECT_TRUE(WaitUntil([&] { return File(folder, L"addr.txt") != "(missing)"; }, 5000));
-        EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddresses(Kind::Nhl09));
+        EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddressNote(Kind::Nhl09));
         game.Close();
     }
     EXPECT_TRUE(program.CloseAndWait());

@@ -3,6 +3,7 @@
 #include "app/main_module_state.h"
 #include "app/program_forms.h"
 #include "app/search_form.h"
+#include "tests/fixtures/address_note.h"
 #include "tests/unit/app/game_fixture.h"
 #include "tools/gamesim/game_kinds.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 using namespace gamesim;
 using AddressSearch = GameFixture;
-
-std::string Line(const char* name, std::uint32_t value) {
-    return std::string(name) + "=" + std::to_string(std::int32_t(value)) + "\r\n";
-}
 
 TEST_F(AddressSearch, FindsEveryAddressOfBothGames) {
     for (const Kind k : {Kind::Nhl09, Kind::Nhl2004}) {
@@ -32,19 +29,7 @@ TEST_F(AddressSearch, FindsEveryAddressOfBothGames) {
         EXPECT_EQ(a.TeamStatAddr[1][14], a.awaygoal + 59);
         const std::string exhWord = k == Kind::Nhl09 ? "exhibition" : "NHL 2004 Exh";
         EXPECT_EQ(MainState().ExhName, exhWord + ".exh");
-        EXPECT_EQ(Read("addr.txt"),
-                  "Exh=" + exhWord + ".exh\r\n" +
-                      Line("Rulesaddr", TargetAddress(k, Target::Rules)) +
-                      Line("settingssaddr", TargetAddress(k, Target::Rules) - settingsOffset) +
-                      Line("AddrSummary", TargetAddress(k, Target::Summary)) +
-                      Line("AddrEndOfGame", TargetAddress(k, Target::EndOfGame)) +
-                      Line("AddrHomeTeamName", TargetAddress(k, Target::HomeTeamRecord)) +
-                      Line("AddrPlayerStat", TargetAddress(k, Target::PlayerStats)) +
-                      Line("AddrPeriodNumber", TargetAddress(k, Target::Period)) +
-                      Line("AddrPeriodTime", TargetAddress(k, Target::Clock)) +
-                      Line("AddrHomeTeam", TargetAddress(k, Target::HomeTeamId)) +
-                      Line("homegoal", TargetAddress(k, Target::HomeGoals)) +
-                      Line("IpAdress", TargetAddress(k, Target::IpAddress)));
+        EXPECT_EQ(Read("addr.txt"), ExpectedAddressNote(k));
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_EQ(Form1->StatusBar1.Panels[1].Text,
                   k == Kind::Nhl09 ? " NHL status: Active NHL09" : " NHL status: Active NHL2004");
