@@ -3,6 +3,7 @@
 #include "app/form4.h"
 #include "app/help_support.h"
 #include "app/main_module_state.h"
+#include "app/status_texts.h"
 #include "app/password_form.h"
 #include "app/program_forms.h"
 #include "app/search_form.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr char kIrcDisconnected[] = "IRC: disconnected";
 
 std::string ReadOption(const char* key) {
     return IniReadString(MainState().IniFileName, settings::kSection, key);

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "app/game_kinds.h"
 #include "app/main_module_state.h"
+#include "app/status_texts.h"
 #include "app/settings_keys.h"
 #include "gameaccess/game_access.h"
 #include "gameaccess/ini_file.h"
@@ -10,9 +11,6 @@
 #include "platform/os/filesystem.h"
 
 namespace {
-
-constexpr char kActive[] = " NHL status: Active ";
-constexpr char kNotActive[] = " NHL status: Not Active";
 
 bool HasArchive(const std::string& folder) {
     // Joined as texts: a folder that ends in a backslash gives a doubled one, which the file
@@ -50,7 +48,7 @@ bool TForm1::checkwindow() {
     state.TdbTempFile = state.TempDir + state.TdbFileName;
 
     if (GameWindowExists()) {
-        if (StatusBar1.Panels[1].Text == kNotActive) {
+        if (StatusBar1.Panels[1].Text == kGameNotActive) {
             // The game has appeared again, or a read failed: its addresses may have moved.
             state.TweakAddrStale = true;
             state.GameArmed = false;
@@ -58,12 +56,12 @@ bool TForm1::checkwindow() {
             CheckPeriod();
         }
         RzToolButton4.Enabled = true;
-        StatusBar1.Panels[1].Text = kActive + kind;
+        StatusBar1.Panels[1].Text = kGameActive + kind;
         return true;
     }
     RzToolButton4.Enabled = false;
     state.GameArmed = false;
-    StatusBar1.Panels[1].Text = kNotActive;
+    StatusBar1.Panels[1].Text = kGameNotActive;
     ResetGameLabels();
     return false;
 }

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "app/main_module_state.h"
+#include "app/status_texts.h"
 #include "gameaccess/game_access.h"
 #include "platform/ui/controls.h"
-
-namespace {
-
-constexpr char kActive[] = " NHL status: Active ";
-constexpr char kNotActive[] = " NHL status: Not Active";
-
-}  // namespace
 
 GameMemoryReads::GameMemoryReads(StatusPanel& gameStatePanel)
     : panel_(gameStatePanel), process_(OpenGameProcess()) {}
@@ -26,7 +20,7 @@ std::int32_t GameMemoryReads::Read(std::uint32_t address, std::uint32_t count, s
     out.assign(count, ' ');
     if (!process_) {
         // The next game check sees this and searches the game's addresses again.
-        panel_.Text = kNotActive;
+        panel_.Text = kGameNotActive;
         return 0;
     }
     // The system may have written into the buffer beyond what it reports as read; only the
@@ -35,7 +29,7 @@ std::int32_t GameMemoryReads::Read(std::uint32_t address, std::uint32_t count, s
     const std::size_t got = std::min<std::size_t>(
         Os().game->ReadMemory(process_, address, buffer.data(), count), count);
     std::memcpy(out.data(), buffer.data(), got);
-    panel_.Text = kActive + MainState().GameKind;
+    panel_.Text = kGameActive + MainState().GameKind;
     return std::int32_t(got);
 }
 

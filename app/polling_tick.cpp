@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/game_memory_reads.h"
 #include "app/main_module_state.h"
+#include "app/status_texts.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/text_codec.h"
@@ -203,6 +204,6 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
     state.IrcLive = false;
     SendIrcQuit();
     if (IrcConnecting() || IrcLoggedIn()) IrcDisconnect();
-    StatusBar1.Panels[3].Text = "IRC: disconnected";
+    StatusBar1.Panels[3].Text = kIrcDisconnected;
     IRCBotton.ShowOnPicture(false);
 }
