@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_addresses.h"
+#include "matchdata/team_table.h"
 
 struct MainModuleState {
     // Paths and settings read at start (texts in the ANSI code page).
@@ -70,6 +71,8 @@ struct MainModuleState {
     // Live reporting switches of the toolbar.
     bool IrcLive = false;
     bool HttpLive = false;
+
+    TTeamTable TeamTable{};  // zero at start; refreshed by GetTeamsInfo
 
     std::uintptr_t InstanceMutex = 0;  // held until the process ends
 };
