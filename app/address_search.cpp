@@ -1,6 +1,6 @@
 // The address search: one snapshot of the game's image, the game kind's eleven code patterns
 // searched in it, and the data addresses read out of the instructions they match.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/game_kinds.h"
 #include "app/main_module_state.h"
 #include "gameaccess/game_access.h"

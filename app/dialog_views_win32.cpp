@@ -1,7 +1,7 @@
 #include "app/dialog_views_win32.h"
 
 #include "app/control_ids.h"
-#include "app/form4.h"
+#include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/program_pictures_win32.h"
 #include "app/search_form.h"

@@ -1,5 +1,5 @@
 // The game check that opens every polling tick, and the lookup of the game's install folder.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/game_kinds.h"
 #include "app/main_module_state.h"
 #include "app/status_texts.h"

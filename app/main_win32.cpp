@@ -6,9 +6,9 @@
 #include <ole2.h>
 
 #include "app/dialog_views_win32.h"
-#include "app/form1.h"
-#include "app/form1_view_win32.h"
-#include "app/form4.h"
+#include "app/main_window.h"
+#include "app/main_window_view_win32.h"
+#include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/program_forms.h"
 #include "app/search_form.h"

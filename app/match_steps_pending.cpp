@@ -2,7 +2,7 @@
 // log and live reporting. Those parts of the program are not in it yet: each routine here is
 // the place where its work will go, and does nothing meanwhile. The IRC client does not exist
 // yet either, so it is never connecting and never logged in, and no line is ever sent.
-#include "app/form1.h"
+#include "app/main_window.h"
 
 void TForm1::readstat() {}
 void TForm1::CheckRoster() {}

@@ -1,7 +1,7 @@
 // The polling tick: once a second the game is checked, the period, clock and score are read,
 // the rules in force are kept at each period start and each goal, the live reports are told of
 // the match's start and periods, and the end of a match is recognised once.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/game_memory_reads.h"
 #include "app/main_module_state.h"
 #include "app/status_texts.h"

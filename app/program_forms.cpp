@@ -1,7 +1,7 @@
 #include "app/program_forms.h"
 
-#include "app/form1.h"
-#include "app/form4.h"
+#include "app/main_window.h"
+#include "app/settings_window.h"
 #include "app/main_module_state.h"
 #include "app/search_form.h"
 #include "platform/os/desktop.h"

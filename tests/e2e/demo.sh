@@ -18,7 +18,14 @@ timeout 180 wine "$BIN/pw_demo.exe" match
 for language in English Russian; do
     timeout 120 wine "$BIN/pw_demo.exe" "$language"
 done
-for shot in "$BIN"/screens/*.bmp; do
+shopt -s nullglob
+shots=("$BIN"/screens/*.bmp)
+if [ ${#shots[@]} -eq 0 ]; then
+    echo "demo failed: no screenshot was written" >&2
+    wine_session_end
+    exit 1
+fi
+for shot in "${shots[@]}"; do
     png="$SCREENS/$(basename "${shot%.bmp}").png"
     convert "$shot" "$png"
     echo "screenshot: $png"

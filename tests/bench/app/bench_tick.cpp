@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/main_module_state.h"
 #include "app/program_forms.h"
 #include "gameaccess/game_access.h"

@@ -1,5 +1,5 @@
 // The address search over the simulated game's image, "addr.txt" and the warning box.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/main_module_state.h"
 #include "app/program_forms.h"
 #include "app/search_form.h"

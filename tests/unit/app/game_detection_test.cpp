@@ -1,5 +1,5 @@
 // Which game runs, its constants, its install folder and the game state panel.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/game_kinds.h"
 #include "app/main_module_state.h"
 #include "app/settings_keys.h"

@@ -1,6 +1,6 @@
 #include "tests/unit/app/game_fixture.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/os/filesystem.h"
 #include "tools/gamesim/data_area.h"
 #include "tools/gamesim/game_kinds.h"

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/form4.h"
+#include "app/main_window.h"
+#include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/search_form.h"
 #include "platform/lang/lng_file.h"

@@ -1,5 +1,5 @@
 // The simulated game's shipped matches played through the polling tick, one tick per step.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/main_module_state.h"
 #include "platform/os/filesystem.h"
 #include "tests/unit/app/game_fixture.h"

@@ -1,6 +1,6 @@
 // The polling tick over a simulated match: snapshots, start and period marks, the end of a
 // match recognised once, and the game that vanishes or cannot be read.
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/main_module_state.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/main_module_state.h"
 #include "app/settings_keys.h"
 #include "gameaccess/ini_file.h"

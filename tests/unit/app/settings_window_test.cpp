@@ -1,8 +1,8 @@
 // The settings window: what it shows, what Apply writes and changes, what Cancel leaves.
 #include <map>
 
-#include "app/form1.h"
-#include "app/form4.h"
+#include "app/main_window.h"
+#include "app/settings_window.h"
 #include "app/main_module_state.h"
 #include "app/settings_keys.h"
 #include "gameaccess/base64.h"

@@ -1,6 +1,6 @@
 // The program's start, the main window's showing and its toolbar, on fake outside services.
-#include "app/form1.h"
-#include "app/form4.h"
+#include "app/main_window.h"
+#include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/main_module_state.h"
 #include "app/search_form.h"

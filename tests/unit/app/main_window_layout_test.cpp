@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/form1_layout.h"
+#include "app/main_window_layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/form1.h"
+#include "app/main_window.h"
 
-#include "app/form4.h"
+#include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/main_module_state.h"
 #include "app/status_texts.h"

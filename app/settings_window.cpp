@@ -1,8 +1,8 @@
-#include "app/form4.h"
+#include "app/settings_window.h"
 
 #include <exception>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/main_module_state.h"
 #include "app/password_form.h"
 #include "app/program_forms.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/form1.h"
-#include "app/form1_layout.h"
+#include "app/main_window.h"
+#include "app/main_window_layout.h"
 #include "platform/ui/form_view_win32.h"
 
 class GridView;

@@ -1,4 +1,4 @@
-#include "app/form1_view_win32.h"
+#include "app/main_window_view_win32.h"
 
 #include <windowsx.h>
 
