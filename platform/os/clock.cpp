@@ -75,8 +75,8 @@ LocalDateTime SystemClock::Now() {
 #else
     localtime_r(&seconds, &local);
 #endif
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,  local.tm_hour,
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        now.time_since_epoch()) % 1000;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
             local.tm_min,         local.tm_sec,     int(ms.count())};
 }
