@@ -7,11 +7,13 @@
 class FormModel;
 class TForm1;
 class TSearchForm;
+class TForm3;
 class TForm4;
+class CheckLogReader;
 
 extern TForm1* Form1;            // main window
 extern TSearchForm* SearchForm;  // "Please wait" during an address search
-extern FormModel* Form3;         // log checker; none until that window is part of the program
+extern TForm3* Form3;            // log checker
 extern TForm4* Form4;            // settings window
 
 // Owns the windows; releasing it clears the names above.
@@ -25,6 +27,8 @@ class ProgramForms {
   private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TSearchForm> searchForm_;
+    std::unique_ptr<CheckLogReader> logReader_;
+    std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 };
 

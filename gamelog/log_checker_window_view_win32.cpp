@@ -8,15 +8,7 @@
 
 namespace {
 
-enum ControlId {
-    kCheckButton = 300,
-    kResultList,
-    kCopyButton,
-    kOwnLabel,
-    kOwnField,  // and its browse button, the id after it
-    kOpponentLabel = kOwnField + 2,
-    kOpponentField,
-};
+using namespace checker_ids;
 
 constexpr int kBrowseButtonWidth = 14;
 
@@ -32,14 +24,15 @@ class LogCheckerView : public FormView {
         TForm3& f = form_;
         // Made in the tab order: the check button, the list, the copy button; the rest are no
         // tab stops.
-        Add<ButtonView>(kCheckButton, f.Button1, ControlRect{481, 85, 79, 21});
-        list_ = &Add<LineListView>(kResultList, f.Checkmemo, ControlRect{7, 111, 553, 286},
+        Add<ButtonView>(kButton1, f.Button1, ControlRect{481, 85, 79, 21});
+        list_ = &Add<LineListView>(kCheckmemo, f.Checkmemo, ControlRect{7, 111, 553, 286},
                                    COLOR_SCROLLBAR);
-        Add<ButtonView>(kCopyButton, f.Button2, ControlRect{410, 403, 150, 20});
-        Add<LabelView>(kOwnLabel, f.Label1, ControlRect{7, 4, 300, 15});
-        Add<EditView>(kOwnField, f.RzButtonEdit1, ControlRect{7, 20, 553, 21}, kBrowseButtonWidth);
-        Add<LabelView>(kOpponentLabel, f.Label2, ControlRect{7, 45, 300, 15});
-        Add<EditView>(kOpponentField, f.RzButtonEdit2, ControlRect{7, 61, 553, 21},
+        Add<ButtonView>(kButton2, f.Button2, ControlRect{410, 403, 150, 20});
+        Add<LabelView>(kLabel1, f.Label1, ControlRect{7, 4, 300, 15});
+        Add<EditView>(kRzButtonEdit1, f.RzButtonEdit1, ControlRect{7, 20, 553, 21},
+                      kBrowseButtonWidth);
+        Add<LabelView>(kLabel2, f.Label2, ControlRect{7, 45, 300, 15});
+        Add<EditView>(kRzButtonEdit2, f.RzButtonEdit2, ControlRect{7, 61, 553, 21},
                       kBrowseButtonWidth);
     }
 
