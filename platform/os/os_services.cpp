@@ -5,10 +5,13 @@
 #include "platform/os/dialogs.h"
 #include "platform/os/file_dialogs.h"
 #include "platform/os/game_process.h"
+#include "platform/os/message_pump.h"
 #include "platform/os/password_vault.h"
 #include "platform/os/placement_store.h"
+#include "platform/os/program_launcher.h"
 #include "platform/os/registry.h"
 #include "platform/os/text_codec.h"
+#include "platform/os/window_front.h"
 #include "platform/ui/form_host.h"
 
 namespace {
@@ -85,6 +88,22 @@ public:
     void Repaint(FormModel&) override {}
 };
 
+class NoLauncher : public ProgramLauncher {
+public:
+    bool StartInOwnFolder(const std::string&) override { return false; }
+};
+
+// No message loop runs: nothing to wait for.
+class NoPump : public MessagePump {
+public:
+    bool Turn(unsigned) override { return true; }
+};
+
+class NoWindowFront : public WindowFront {
+public:
+    void ShowMaximizedInFront(WindowRef) override {}
+};
+
 }  // namespace
 
 OsServices& Os() {
@@ -99,6 +118,9 @@ OsServices& Os() {
     static NoFileDialogs fileDialogs;
     static NoFormHost forms;
     static SystemClock clock;
+    static NoLauncher launcher;
+    static NoPump pump;
+    static NoWindowFront front;
     static const bool sessionDefaults = [] {
         services.clock = &clock;
         services.desktop = &desktop;
@@ -106,6 +128,9 @@ OsServices& Os() {
         services.placement = &placement;
         services.fileDialogs = &fileDialogs;
         services.forms = &forms;
+        services.launcher = &launcher;
+        services.pump = &pump;
+        services.front = &front;
         return true;
     }();
     (void)sessionDefaults;

@@ -16,6 +16,9 @@ class PlacementStore;
 class FileDialogs;
 class FormHost;
 class Clock;
+class ProgramLauncher;
+class MessagePump;
+class WindowFront;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -30,6 +33,9 @@ struct OsServices {
     FileDialogs* fileDialogs = nullptr;
     FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
     Clock* clock = nullptr;
+    ProgramLauncher* launcher = nullptr;  // starts the game
+    MessagePump* pump = nullptr;          // turns the message loop while a handler waits
+    WindowFront* front = nullptr;         // brings the game's window to the front
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show
