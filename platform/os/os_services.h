@@ -19,6 +19,8 @@ class Clock;
 class ProgramLauncher;
 class MessagePump;
 class WindowFront;
+class Clipboard;
+class LocaleTexts;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -36,6 +38,8 @@ struct OsServices {
     ProgramLauncher* launcher = nullptr;  // starts the game
     MessagePump* pump = nullptr;          // turns the message loop while a handler waits
     WindowFront* front = nullptr;         // brings the game's window to the front
+    Clipboard* clipboard = nullptr;
+    LocaleTexts* locale = nullptr;  // date and time texts
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show
