@@ -16,6 +16,8 @@ class PlacementStore;
 class FileDialogs;
 class FormHost;
 class Clock;
+class Clipboard;
+class LocaleTexts;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -30,6 +32,8 @@ struct OsServices {
     FileDialogs* fileDialogs = nullptr;
     FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
     Clock* clock = nullptr;
+    Clipboard* clipboard = nullptr;
+    LocaleTexts* locale = nullptr;  // date and time texts
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show
