@@ -27,6 +27,7 @@ public:
 class SilentDialogs : public Dialogs {
 public:
     void ShowBox(WindowRef, const std::string&, const std::string&, MessageIcon) override {}
+    void Beep() override {}
 };
 
 // No game runs: no window is found, so nothing is ever opened.
