@@ -59,6 +59,7 @@ public:
     }
     bool KeyboardLayoutLoads(const std::string&) override { return false; }
     void OpenInBrowser(const std::string&) override {}
+    void OpenMailLink(const std::string&) override {}
     std::optional<std::string> LongPathOf(const std::string&) override { return std::nullopt; }
 };
 
