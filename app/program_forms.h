@@ -10,11 +10,13 @@ class TSearchForm;
 class TForm3;
 class TForm4;
 class CheckLogReader;
+class TTweakForm1;
 
 extern TForm1* Form1;            // main window
 extern TSearchForm* SearchForm;  // "Please wait" during an address search
 extern TForm3* Form3;            // log checker
 extern TForm4* Form4;            // settings window
+extern TTweakForm1* TweakForm1;  // online match setup
 
 // Owns the windows; releasing it clears the names above.
 class ProgramForms {
@@ -30,6 +32,7 @@ class ProgramForms {
     std::unique_ptr<CheckLogReader> logReader_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TTweakForm1> tweakForm1_;
 };
 
 inline constexpr char kInstanceMutexName[] = "NHL09_Puckwarden";
