@@ -4,12 +4,13 @@
 
 #include <memory>
 
+// Complete, so that a window given as a FormModel compares with it.
+#include "gamelog/log_checker_window.h"
+
 class FormModel;
 class TForm1;
 class TSearchForm;
-class TForm3;
 class TForm4;
-class CheckLogReader;
 class TTweakForm1;
 
 extern TForm1* Form1;            // main window
