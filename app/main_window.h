@@ -91,6 +91,9 @@ class TForm1 : public FormModel {
     std::int32_t ReadNHLMem(std::uint32_t address, std::uint32_t count, std::string& out);
     void Timer1Timer();
 
+    // Refreshes TeamTable from the game's database while the game runs ("Start Game").
+    void GetTeamsInfo();
+
     // Steps whose work lies in the match data, game log and live reporting (see
     // match_steps_pending.cpp).
     void readstat();

@@ -5,6 +5,7 @@
 #include "platform/os/dialogs.h"
 #include "platform/os/file_dialogs.h"
 #include "platform/os/game_process.h"
+#include "platform/os/locale.h"
 #include "platform/os/password_vault.h"
 #include "platform/os/placement_store.h"
 #include "platform/os/registry.h"
@@ -99,8 +100,10 @@ OsServices& Os() {
     static NoFileDialogs fileDialogs;
     static NoFormHost forms;
     static SystemClock clock;
+    static PointLocale locale;
     static const bool sessionDefaults = [] {
         services.clock = &clock;
+        services.locale = &locale;
         services.desktop = &desktop;
         services.vault = &vault;
         services.placement = &placement;

@@ -16,6 +16,7 @@ class PlacementStore;
 class FileDialogs;
 class FormHost;
 class Clock;
+class Locale;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -30,6 +31,7 @@ struct OsServices {
     FileDialogs* fileDialogs = nullptr;
     FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
     Clock* clock = nullptr;
+    Locale* locale = nullptr;  // the user's regional settings
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show

@@ -3,6 +3,7 @@
 #include "platform/os/desktop_win32.h"
 #include "platform/os/dialogs_win32.h"
 #include "platform/os/game_process_win32.h"
+#include "platform/os/locale_win32.h"
 #include "platform/os/file_dialogs_win32.h"
 #include "platform/os/os_services.h"
 #include "platform/os/password_vault_win32.h"
@@ -40,4 +41,6 @@ void InstallWin32Services() {
     os.vault = &vault;
     os.placement = &placement;
     os.fileDialogs = &fileDialogs;
+    static Win32Locale locale;
+    os.locale = &locale;
 }
