@@ -71,6 +71,7 @@ class TForm1 : public FormModel {
     void FormClose();
     void FillLanguages();
 
+    void RzToolButton4Click();
     void RzToolButton5Click();
     void BtnUtilitiesClick();
     void RzToolButton6Click();
@@ -94,12 +95,24 @@ class TForm1 : public FormModel {
     // Refreshes TeamTable from the game's database while the game runs ("Start Game").
     void GetTeamsInfo();
 
-    // Steps whose work lies in the match data, game log and live reporting (see
-    // match_steps_pending.cpp).
+    // The statistics pass: the rules, team, player and summary grids rebuilt from the game's
+    // memory, then the live reports of a new summary row. Reads each team's and the players'
+    // data in a few block reads; every cell and the game state panel end up as
+    // readstatValueByValue leaves them.
     void readstat();
+    // The same pass with one ReadNHLMem call for every team and player value and one read for
+    // every summary record: the measure of readstat's block reads.
+    void readstatValueByValue();
+    void readrules09();
+    void readrules04();
+    // The roster check: the statistics pass first (check_roster.cpp).
     void CheckRoster();
+    // Steps whose work lies in the game log and live reporting (see match_steps_pending.cpp).
     void SaveLog();
     void SaveStat();
+    // The live reports of the summary's newest row.
+    void SaytoIRCAboutNewEvent(const GridModel& grid);
+    void SaytoHTTPAboutNewEvent(const GridModel& grid);
 
     // The help window, once it has been opened.
     THelpSupport* HelpWindow() const { return helpSupport_.get(); }
@@ -108,6 +121,7 @@ class TForm1 : public FormModel {
     void DoClose() override { FormClose(); }
 
   private:
+    void StatisticsPass(bool inBlocks);
     void ResetGameLabels();
     void AnnouncePeriods(unsigned period);
     void EndOfMatch(unsigned homeGoals, unsigned awayGoals);

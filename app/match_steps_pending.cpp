@@ -4,8 +4,6 @@
 // yet either, so it is never connecting and never logged in, and no line is ever sent.
 #include "app/main_window.h"
 
-void TForm1::readstat() {}
-void TForm1::CheckRoster() {}
 void TForm1::SaveLog() {}
 void TForm1::SaveStat() {}
 
@@ -23,3 +21,5 @@ void TForm1::IrcDisconnect() {}
 void TForm1::PostHttpGameStart() {}
 void TForm1::PostHttpPeriodRow(const std::string&) {}
 void TForm1::PostHttpFinalScore(const std::string&) {}
+void TForm1::SaytoIRCAboutNewEvent(const GridModel&) {}
+void TForm1::SaytoHTTPAboutNewEvent(const GridModel&) {}

@@ -1,6 +1,7 @@
 #include "platform/os/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -16,12 +17,46 @@ long long DaysFromCivil(int y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
+// The civil date of a day count from 1 January 1970 (proleptic Gregorian).
+void CivilFromDays(long long z, int& y, int& m, int& d) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    d = int(doy - (153 * mp + 2) / 5 + 1);
+    m = int(mp < 10 ? mp + 3 : mp - 9);
+    y = int(yoe + era * 400 + (m <= 2));
+}
+
 }  // namespace
 
 double ToOleDate(const LocalDateTime& t) {
     const long long days = DaysFromCivil(t.year, t.month, t.day) - DaysFromCivil(1899, 12, 30);
     const double ms = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) * 1000.0 + t.millisecond;
     return double(days) + ms / 86400000.0;
+}
+
+std::optional<LocalDateTime> FromOleDate(double oleDate) {
+    // Years 100 to 9999 lie well inside this span; anything outside it is refused before any
+    // conversion to an integer could overflow.
+    if (!std::isfinite(oleDate) || oleDate < -700000.0 || oleDate > 3000000.0) return std::nullopt;
+    long long days = static_cast<long long>(std::trunc(oleDate));
+    long long ms =
+        static_cast<long long>(std::nearbyint(std::fabs(oleDate - double(days)) * 86400000.0));
+    if (ms >= 86400000) {
+        ms -= 86400000;
+        days += oleDate < 0 ? -1 : 1;
+    }
+    LocalDateTime t;
+    CivilFromDays(days + DaysFromCivil(1899, 12, 30), t.year, t.month, t.day);
+    if (t.year < 100 || t.year > 9999) return std::nullopt;
+    t.hour = int(ms / 3600000);
+    t.minute = int(ms / 60000 % 60);
+    t.second = int(ms / 1000 % 60);
+    t.millisecond = int(ms % 1000);
+    return t;
 }
 
 std::string FormatShortDateTime(const LocalDateTime& t) {

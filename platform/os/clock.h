@@ -2,6 +2,7 @@
 // The local date and time, and the two forms the program keeps them in: the OLE Automation
 // date of its game logs and the "dd.mm.yy hh:nn:ss" text of its reports.
 
+#include <optional>
 #include <string>
 
 struct LocalDateTime {
@@ -22,6 +23,10 @@ class Clock {
 
 // Days since 30 December 1899 00:00, the time of day as the fraction.
 double ToOleDate(const LocalDateTime& t);
+// The calendar date and time of an OLE date, rounded to the millisecond; nullopt when the value
+// is not finite or lies outside the years 100 to 9999. Before 30 December 1899 the fraction
+// still counts forward from the start of the day (-1.25 is 29 December 1899, 06:00).
+std::optional<LocalDateTime> FromOleDate(double oleDate);
 // Day, month, two-digit year, hours, minutes, seconds: "17.12.26 06:05:09".
 std::string FormatShortDateTime(const LocalDateTime& t);
 

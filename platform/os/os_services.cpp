@@ -1,11 +1,14 @@
 #include "platform/os/os_services.h"
 
+#include <cstdio>
+
+#include "platform/os/clipboard.h"
 #include "platform/os/clock.h"
 #include "platform/os/desktop.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/file_dialogs.h"
 #include "platform/os/game_process.h"
-#include "platform/os/locale.h"
+#include "platform/os/locale_texts.h"
 #include "platform/os/password_vault.h"
 #include "platform/os/placement_store.h"
 #include "platform/os/registry.h"
@@ -24,6 +27,7 @@ public:
 class SilentDialogs : public Dialogs {
 public:
     void ShowBox(WindowRef, const std::string&, const std::string&, MessageIcon) override {}
+    void Beep() override {}
 };
 
 // No game runs: no window is found, so nothing is ever opened.
@@ -86,6 +90,27 @@ public:
     void Repaint(FormModel&) override {}
 };
 
+class NoClipboard : public Clipboard {
+public:
+    bool SetText(WindowRef, const std::string&) override { return false; }
+    std::optional<std::string> GetText() override { return std::nullopt; }
+};
+
+// Year, month and day, hours, minutes and seconds, all in digits.
+class NumericLocaleTexts : public LocaleTexts {
+public:
+    std::string ShortDate(const LocalDateTime& t) override {
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+        return text;
+    }
+    std::string LongTime(const LocalDateTime& t) override {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+        return text;
+    }
+};
+
 }  // namespace
 
 OsServices& Os() {
@@ -100,15 +125,17 @@ OsServices& Os() {
     static NoFileDialogs fileDialogs;
     static NoFormHost forms;
     static SystemClock clock;
-    static PointLocale locale;
+    static NoClipboard clipboard;
+    static NumericLocaleTexts locale;
     static const bool sessionDefaults = [] {
         services.clock = &clock;
-        services.locale = &locale;
         services.desktop = &desktop;
         services.vault = &vault;
         services.placement = &placement;
         services.fileDialogs = &fileDialogs;
         services.forms = &forms;
+        services.clipboard = &clipboard;
+        services.locale = &locale;
         return true;
     }();
     (void)sessionDefaults;

@@ -16,7 +16,8 @@ class PlacementStore;
 class FileDialogs;
 class FormHost;
 class Clock;
-class Locale;
+class Clipboard;
+class LocaleTexts;
 
 using WindowRef = std::uintptr_t;  // an opaque top-level window (HWND on Windows), 0 for none
 
@@ -31,7 +32,8 @@ struct OsServices {
     FileDialogs* fileDialogs = nullptr;
     FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
     Clock* clock = nullptr;
-    Locale* locale = nullptr;  // the user's regional settings
+    Clipboard* clipboard = nullptr;
+    LocaleTexts* locale = nullptr;  // date and time texts
 };
 
 // The services in force. Never null members: a default set (fakes that hold nothing and show

@@ -1,9 +1,10 @@
 #include "platform/os/os_services_win32.h"
 
+#include "platform/os/clipboard_win32.h"
 #include "platform/os/desktop_win32.h"
 #include "platform/os/dialogs_win32.h"
 #include "platform/os/game_process_win32.h"
-#include "platform/os/locale_win32.h"
+#include "platform/os/locale_texts_win32.h"
 #include "platform/os/file_dialogs_win32.h"
 #include "platform/os/os_services.h"
 #include "platform/os/password_vault_win32.h"
@@ -41,6 +42,8 @@ void InstallWin32Services() {
     os.vault = &vault;
     os.placement = &placement;
     os.fileDialogs = &fileDialogs;
-    static Win32Locale locale;
+    static Win32Clipboard clipboard;
+    static Win32LocaleTexts locale;
+    os.clipboard = &clipboard;
     os.locale = &locale;
 }

@@ -25,3 +25,12 @@ void MemoModel::SaveToFile(const std::string& fileName) const {
     for (const std::string& line : Lines) text += line + "\r\n";
     if (!ReplaceFileWith(fileName, text)) throw ProgramError("Cannot create file " + fileName);
 }
+
+std::string LineListModel::Text() const {
+    std::string text;
+    for (const std::string& line : Lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}

@@ -10,7 +10,9 @@
 // Events are std::function members that the owning form binds to its handlers; a view calls
 // them for the user's clicks and typing, the same as a handler that changes a value would.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,4 +118,23 @@ struct MemoModel {
     // Writes every line followed by CR LF (8-bit texts as they stand), replacing the file;
     // throws ProgramError("Cannot create file <name>") when the file cannot be written.
     void SaveToFile(const std::string& fileName) const;
+};
+
+struct RgbColour {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const RgbColour&) const = default;
+};
+
+// A list of text lines that the program draws itself: one fixed height per line, vertical
+// scrolling only, a line wider than the list cut at its right edge. Its lines are what the user
+// reads (UTF-8), drawn as they stand (an "&" is no accelerator).
+struct LineListModel {
+    std::vector<std::string> Lines;
+    int ItemHeight = 16;
+    // The colour in which line index is written; nullopt keeps the list's own text colour (or
+    // the highlight's, for a selected line).
+    std::function<std::optional<RgbColour>(int index)> OnDrawItem;
+
+    // Every line followed by CR LF.
+    std::string Text() const;
 };

@@ -37,6 +37,14 @@ class GridModel {
     bool ColHidden(int col) const { return ColWidths(col) <= 0; }
     int DefaultRowHeight() const { return kDefaultRowHeight; }
 
+    // Calls visit(col, row, text) for every cell that holds text, row by row and within a row
+    // column by column: a walk as long as the cells filled, whatever the counts.
+    template <typename Visit>
+    void ForEachFilledCell(Visit&& visit) const {
+        for (const auto& [at, text] : cells_)
+            visit(at.second, at.first, text);
+    }
+
     // Empties every cell, the titles included; counts and widths stay.
     void Clear();
 

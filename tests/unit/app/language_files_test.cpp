@@ -10,18 +10,30 @@
 #include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/search_form.h"
+#include "gamelog/log_checker_window.h"
 #include "platform/lang/lng_file.h"
 
 namespace {
 
+// The log checker's texts do not depend on any log.
+class NoLogs : public CheckLogReader {
+  public:
+    bool ReadLog(const std::string&, const std::array<GridModel*, 5>&,
+                 std::array<std::string, 4>&, CheckedLogHeader&) override {
+        return false;
+    }
+};
+
 // The windows of the program, with no language files behind them.
 struct AllWindows {
     LanguageManager none;
+    NoLogs noLogs;
     TForm1 form1;
     TSearchForm search{none};
+    TForm3 form3{none, noLogs};
     TForm4 form4{none};
     THelpSupport help{none};
-    std::vector<const FormModel*> list{&form1, &search, &form4, &help};
+    std::vector<const FormModel*> list{&form1, &search, &form3, &form4, &help};
 };
 
 std::optional<LngFile> Shipped(const std::string& language) {
