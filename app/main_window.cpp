@@ -82,6 +82,8 @@ TForm1::TForm1() : FormModel("TForm1") {
     RzBitBtn1.Caption = "Поддержите проект";
     RzBitBtn1.ImageIndex = pictures::kSupport;
 
+    RzToolButton1.OnClick = [this] { RzToolButton1Click(); };
+    RzToolButton2.OnClick = [this] { RzToolButton2Click(); };
     RzToolButton4.OnClick = [this] { RzToolButton4Click(); };
     RzToolButton5.OnClick = [this] { RzToolButton5Click(); };
     BtnUtilities.OnClick = [this] { BtnUtilitiesClick(); };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gamelog/game_log_reader.h"
 #include "platform/lang/language_manager.h"
 #include "platform/os/file_dialogs.h"
 #include "platform/ui/controls.h"
@@ -107,8 +108,18 @@ class TForm1 : public FormModel {
     void readrules04();
     // The roster check: the statistics pass first (check_roster.cpp).
     void CheckRoster();
-    // Steps whose work lies in the game log and live reporting (see match_steps_pending.cpp).
+
+    // The game log of the current match, written into LogPath; throws ProgramError when the
+    // file cannot be written.
     void SaveLog();
+    // Reads a log into five tables, four byte sections and a header on behalf of sender (the
+    // log checker, or the main window itself, whose Label11 then names the log's owner). Never
+    // throws: a log that cannot be read ends in a beep; the outcome says how far it got.
+    LogReadResult EnCoding(const FormModel* sender, const std::string& path, GridModel& roster,
+                           GridModel& playerStat, GridModel& teamStat, GridModel& summary,
+                           GridModel& rules, LogStreams& streams, TLogHeader& header);
+    void RzToolButton1Click();  // mail the log named in status panel 2
+    void RzToolButton2Click();  // load a log into the main window
     void SaveStat();
     // The live reports of the summary's newest row.
     void SaytoIRCAboutNewEvent(const GridModel& grid);
@@ -137,6 +148,8 @@ class TForm1 : public FormModel {
     void PostHttpGameStart();
     void PostHttpPeriodRow(const std::string& text);
     void PostHttpFinalScore(const std::string& finalScore);
+
+    std::string LogName;  // the bare file name of the last log written
 
     std::unique_ptr<Translator> bsPolyglotTranslator1;
     std::unique_ptr<THelpSupport> helpSupport_;
