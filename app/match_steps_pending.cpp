@@ -1,25 +1,9 @@
-// Steps of the tick and of the end of a match that belong to the program's match data, game
-// log and live reporting. Those parts of the program are not in it yet: each routine here is
-// the place where its work will go, and does nothing meanwhile. The IRC client does not exist
-// yet either, so it is never connecting and never logged in, and no line is ever sent.
+// Steps of the tick and of the end of a match that belong to the program's match data and game
+// log. Those parts of the program are not in it yet: each routine here is the place where its
+// work will go, and does nothing meanwhile.
 #include "app/main_window.h"
 
 void TForm1::readstat() {}
 void TForm1::CheckRoster() {}
 void TForm1::SaveLog() {}
 void TForm1::SaveStat() {}
-
-bool TForm1::IrcLoggedIn() const {
-    return false;
-}
-bool TForm1::IrcConnecting() const {
-    return false;
-}
-void TForm1::SendIrcLine(const std::string&) {}
-void TForm1::SendIrcGameStart() {}
-void TForm1::SendIrcMatchEnd(const std::string&) {}
-void TForm1::SendIrcQuit() {}
-void TForm1::IrcDisconnect() {}
-void TForm1::PostHttpGameStart() {}
-void TForm1::PostHttpPeriodRow(const std::string&) {}
-void TForm1::PostHttpFinalScore(const std::string&) {}
