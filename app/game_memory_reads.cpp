@@ -1,9 +1,5 @@
 #include "app/game_memory_reads.h"
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
 #include "app/main_module_state.h"
 #include "app/status_texts.h"
 #include "gameaccess/game_access.h"
@@ -12,8 +8,11 @@
 GameMemoryReads::GameMemoryReads(StatusPanel& gameStatePanel)
     : panel_(gameStatePanel), process_(OpenGameProcess()) {}
 
+GameMemoryReads::GameMemoryReads(StatusPanel& gameStatePanel, ProcessRef borrowed)
+    : panel_(gameStatePanel), process_(borrowed), owned_(false) {}
+
 GameMemoryReads::~GameMemoryReads() {
-    if (process_) Os().game->CloseProcess(process_);
+    if (process_ && owned_) Os().game->CloseProcess(process_);
 }
 
 std::int32_t GameMemoryReads::Read(std::uint32_t address, std::uint32_t count, std::string& out) {
@@ -23,14 +22,9 @@ std::int32_t GameMemoryReads::Read(std::uint32_t address, std::uint32_t count, s
         panel_.Text = kGameNotActive;
         return 0;
     }
-    // The system may have written into the buffer beyond what it reports as read; only the
-    // delivered bytes are kept.
-    std::vector<char> buffer(count);
-    const std::size_t got = std::min<std::size_t>(
-        Os().game->ReadMemory(process_, address, buffer.data(), count), count);
-    std::memcpy(out.data(), buffer.data(), got);
+    const std::int32_t got = ProcessReads(process_).Read(address, count, out);
     panel_.Text = kGameActive + MainState().GameKind;
-    return std::int32_t(got);
+    return got;
 }
 
 std::string TextUpToZero(const std::string& bytes) {

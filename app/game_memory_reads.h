@@ -7,25 +7,29 @@
 #include <cstdint>
 #include <string>
 
+#include "matchdata/game_memory_source.h"
 #include "platform/os/game_process.h"
 
 struct StatusPanel;
 
-class GameMemoryReads {
+class GameMemoryReads : public GameMemorySource {
   public:
     // gameStatePanel: the main window's status panel 1, kept up to date by every read.
     explicit GameMemoryReads(StatusPanel& gameStatePanel);
-    ~GameMemoryReads();
+    // The same over a handle that the caller opened (0 when that failed) and closes.
+    GameMemoryReads(StatusPanel& gameStatePanel, ProcessRef borrowed);
+    ~GameMemoryReads() override;
     GameMemoryReads(const GameMemoryReads&) = delete;
     GameMemoryReads& operator=(const GameMemoryReads&) = delete;
 
     // count bytes at address into out (always count bytes long); the number of bytes the
     // system delivered, 0 when the game process could not be opened or the read failed.
-    std::int32_t Read(std::uint32_t address, std::uint32_t count, std::string& out);
+    std::int32_t Read(std::uint32_t address, std::uint32_t count, std::string& out) override;
 
   private:
     StatusPanel& panel_;
     ProcessRef process_ = 0;
+    bool owned_ = true;
 };
 
 // The text up to the first zero byte.

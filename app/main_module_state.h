@@ -63,6 +63,9 @@ struct MainModuleState {
     std::string HomeAbbr;
     std::string AwayAbbr;
     double EndTime = 0.0;  // when the last match ended, as an OLE Automation date
+    // Taken by the roster check; the game log records them.
+    std::string GameFolder;   // the game's install folder
+    std::string GameExePath;  // the running game executable's full path
     bool IrcBannerSent = false;
     bool HttpGameStarted = false;
 

@@ -82,6 +82,9 @@ TForm1::TForm1() : FormModel("TForm1") {
     RzBitBtn1.Caption = "Поддержите проект";
     RzBitBtn1.ImageIndex = pictures::kSupport;
 
+    RzToolButton1.OnClick = [this] { RzToolButton1Click(); };
+    RzToolButton2.OnClick = [this] { RzToolButton2Click(); };
+    RzToolButton4.OnClick = [this] { RzToolButton4Click(); };
     RzToolButton5.OnClick = [this] { RzToolButton5Click(); };
     BtnUtilities.OnClick = [this] { BtnUtilitiesClick(); };
     RzToolButton6.OnClick = [this] { RzToolButton6Click(); };
@@ -210,6 +213,10 @@ void TForm1::FillLanguages() {
         if (language == bsPolyglotManager1.CurrentLanguage())
             list.ItemIndex = int(list.Items.size()) - 1;
     }
+}
+
+void TForm1::RzToolButton4Click() {
+    CheckRoster();
 }
 
 void TForm1::RzToolButton5Click() {

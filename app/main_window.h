@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gamelog/game_log_reader.h"
 #include "platform/lang/language_manager.h"
 #include "platform/os/file_dialogs.h"
 #include "platform/ui/controls.h"
@@ -75,6 +76,7 @@ class TForm1 : public FormModel {
     void FormClose();
     void FillLanguages();
 
+    void RzToolButton4Click();
     void RzToolButton5Click();
     void BtnUtilitiesClick();
     void RzToolButton6Click();
@@ -95,15 +97,37 @@ class TForm1 : public FormModel {
     std::int32_t ReadNHLMem(std::uint32_t address, std::uint32_t count, std::string& out);
     void Timer1Timer();
 
-    // Steps whose work lies in the match data, game log and live reporting (see
-    // match_steps_pending.cpp).
+    // The statistics pass: the rules, team, player and summary grids rebuilt from the game's
+    // memory, then the live reports of a new summary row. Reads each team's and the players'
+    // data in a few block reads; every cell and the game state panel end up as
+    // readstatValueByValue leaves them.
     void readstat();
+    // The same pass with one ReadNHLMem call for every team and player value and one read for
+    // every summary record: the measure of readstat's block reads.
+    void readstatValueByValue();
+    void readrules09();
+    void readrules04();
+    // The roster check: the statistics pass first (check_roster.cpp).
     void CheckRoster();
-    void SaveLog();
-    void SaveStat();
 
-    // The live reports: the toolbar's two toggles, the IRC client's notifications, the keep-alive
-    // and the reports of a new summary row (called by the statistics pass).
+    // The game log of the current match, written into LogPath; throws ProgramError when the
+    // file cannot be written.
+    void SaveLog();
+    // Reads a log into five tables, four byte sections and a header on behalf of sender (the
+    // log checker, or the main window itself, whose Label11 then names the log's owner). Never
+    // throws: a log that cannot be read ends in a beep; the outcome says how far it got.
+    LogReadResult EnCoding(const FormModel* sender, const std::string& path, GridModel& roster,
+                           GridModel& playerStat, GridModel& teamStat, GridModel& summary,
+                           GridModel& rules, LogStreams& streams, TLogHeader& header);
+    void RzToolButton1Click();  // mail the log named in status panel 2
+    void RzToolButton2Click();  // load a log into the main window
+    void SaveStat();
+    // The live reports of the summary's newest row.
+    void SaytoIRCAboutNewEvent(const GridModel& grid);
+    void SaytoHTTPAboutNewEvent(const GridModel& grid);
+
+    // The live reports: the toolbar's two toggles, the IRC client's notifications, the
+    // keep-alive and the report request.
     void IRCBottonClick();
     void HTTPButtonClick();
     void XiRCSock1Connect();
@@ -112,8 +136,6 @@ class TForm1 : public FormModel {
     void XiRCSock1DisConnect();
     void XiRCSock1ServerError();
     void IRCLiveTimerTimer();
-    void SaytoIRCAboutNewEvent(const GridModel& grid);
-    void SaytoHTTPAboutNewEvent(const GridModel& grid);
     // One HTTP report request carrying fragment; raises ProgramError when it fails.
     void postsummary(const std::string& fragment);
     // Hands the IRC client's waiting notifications to the handlers above, in the order they
@@ -127,6 +149,7 @@ class TForm1 : public FormModel {
     void DoClose() override { FormClose(); }
 
   private:
+    void StatisticsPass(bool inBlocks);
     void ResetGameLabels();
     void AnnouncePeriods(unsigned period);
     void EndOfMatch(unsigned homeGoals, unsigned awayGoals);
@@ -147,6 +170,8 @@ class TForm1 : public FormModel {
     // A toggle's handler lets waiting messages through: a second click meanwhile is ignored.
     bool ircToggleBusy_ = false;
     bool httpToggleBusy_ = false;
+
+    std::string LogName;  // the bare file name of the last log written
 
     std::unique_ptr<Translator> bsPolyglotTranslator1;
     std::unique_ptr<THelpSupport> helpSupport_;

@@ -28,6 +28,21 @@ class TickGuard {
     TickGuard& operator=(const TickGuard&) = delete;
 };
 
+// Puts the match state back for the next match when it goes out of scope, however it does.
+class MatchStateReset {
+  public:
+    MatchStateReset() = default;
+    ~MatchStateReset() {
+        MainModuleState& state = MainState();
+        state.LastHomeGoals = "-";
+        state.LastAwayGoals = "-";
+        state.RulesHistory.clear();
+        state.PeriodStartSnapped = {};
+    }
+    MatchStateReset(const MatchStateReset&) = delete;
+    MatchStateReset& operator=(const MatchStateReset&) = delete;
+};
+
 // What one tick read of the match.
 struct MatchReading {
     std::string clock;  // 4 bytes, seconds counting down, little-endian
@@ -195,12 +210,13 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
     state.GameArmed = false;
     CheckRoster();
     state.EndTime = ToOleDate(Os().clock->Now());
-    SaveLog();
-    SaveStat();
-    state.LastHomeGoals = "-";
-    state.LastAwayGoals = "-";
-    state.RulesHistory.clear();
-    state.PeriodStartSnapped = {};
+    {
+        // The match is over even when its files cannot be written: the next match's log must
+        // not carry this match's snapshots, which the opponent's checker would call a cheat.
+        MatchStateReset reset;
+        SaveLog();
+        SaveStat();
+    }
 
     const std::string finalScore =
         FinalScoreText(state.HomeAbbr, homeGoals, state.AwayAbbr, awayGoals);

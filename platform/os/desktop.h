@@ -19,6 +19,9 @@ class Desktop {
     virtual bool KeyboardLayoutLoads(const std::string& layoutId) = 0;
     // Hands an http or https address to the user's browser.
     virtual void OpenInBrowser(const std::string& url) = 0;
+    // Hands a "mailto:" link (any letter case) to the user's mail program through the shell's
+    // "open"; any other text is not opened.
+    virtual void OpenMailLink(const std::string& link) = 0;
     // The path made absolute and given in its long form (no 8.3 short components), as the
     // shell's name space parses it; nullopt when the shell cannot parse it (a folder that does
     // not exist, for one).

@@ -38,6 +38,18 @@ void Win32Desktop::OpenInBrowser(const std::string& url) {
     ShellExecuteW(nullptr, L"open", AnsiToWide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+void Win32Desktop::OpenMailLink(const std::string& link) {
+    // The shell would run a program or open a file named by any other text.
+    static const char kScheme[] = "mailto:";
+    if (link.size() < sizeof kScheme - 1) return;
+    for (size_t i = 0; i + 1 < sizeof kScheme; ++i) {
+        char c = link[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != kScheme[i]) return;
+    }
+    ShellExecuteW(nullptr, L"open", AnsiToWide(link).c_str(), nullptr, nullptr, SW_SHOW);
+}
+
 std::optional<std::string> Win32Desktop::LongPathOf(const std::string& path) {
     const std::wstring wide = AnsiToWide(path);
     const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);

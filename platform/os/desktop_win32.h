@@ -8,5 +8,6 @@ class Win32Desktop : public Desktop {
     bool ClaimSingleInstance(const std::string& name, std::uintptr_t* handle) override;
     bool KeyboardLayoutLoads(const std::string& layoutId) override;
     void OpenInBrowser(const std::string& url) override;
+    void OpenMailLink(const std::string& link) override;
     std::optional<std::string> LongPathOf(const std::string& path) override;
 };

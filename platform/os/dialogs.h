@@ -14,4 +14,6 @@ public:
     // Shows a modal box with one OK button and returns when the user has closed it.
     virtual void ShowBox(WindowRef owner, const std::string& textUtf8,
                             const std::string& captionUtf8, MessageIcon icon) = 0;
+    // The system's default sound, the only signal of some failures (a log that cannot be read).
+    virtual void Beep() = 0;
 };

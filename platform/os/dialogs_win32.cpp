@@ -16,3 +16,7 @@ void Win32Dialogs::ShowBox(WindowRef owner, const std::string& textUtf8,
     MessageBoxW(reinterpret_cast<HWND>(owner), Utf8ToWide(textUtf8).c_str(),
                 Utf8ToWide(captionUtf8).c_str(), style);
 }
+
+void Win32Dialogs::Beep() {
+    MessageBeep(MB_OK);
+}

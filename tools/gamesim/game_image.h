@@ -59,11 +59,13 @@ constexpr std::array<AreaBlock, 11> kDataAreas = {{
     {Area::HomeTeamId, 0x0030, 1},
     {Area::DefaultTeams, 0x0040, 8},
     {Area::IpAddress, 0x0080, 32},
-    {Area::RulesSettings, 0x0100, 0x100},
     {Area::TeamStats, 0x0200, 0x100},
     {Area::Summary, 0x0400, 0x800},
     {Area::PlayerStats, 0x0C00, 0x800},
     {Area::TeamRecords, 0x2000, 0x1000},
+    // After the team records, as in the game: the log's copy of the roster runs from the home
+    // team's record up to the settings block.
+    {Area::RulesSettings, 0x3000, 0x100},
 }};
 
 constexpr std::uint32_t kHomeGoalsInTeamStats = 16;

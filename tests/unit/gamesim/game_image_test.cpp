@@ -63,6 +63,9 @@ TEST(GameImage, EachGamesLayoutFitsItsBlocks) {
         const std::uint32_t rules = TargetOffset(kind, Target::Rules);
         EXPECT_TRUE(fits(Area::RulesSettings, rules, 16));
         EXPECT_TRUE(fits(Area::RulesSettings, rules - f.settingsOffset, 18));
+        // The roster copy of a game log spans both team records up to the settings block.
+        EXPECT_GE(rules - f.settingsOffset,
+                  TargetOffset(kind, Target::HomeTeamRecord) + 2 * f.teamRecordSize);
         const std::uint32_t goals = TargetOffset(kind, Target::HomeGoals);
         EXPECT_TRUE(fits(Area::TeamStats, goals - 2, kAwayGoalsAfterHome + 62));
         EXPECT_TRUE(fits(Area::TeamRecords, TargetOffset(kind, Target::HomeTeamRecord),

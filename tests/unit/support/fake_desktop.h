@@ -15,6 +15,7 @@ class FakeDesktop : public Desktop {
     bool ClaimSingleInstance(const std::string& name, std::uintptr_t* handle) override;
     bool KeyboardLayoutLoads(const std::string& layoutId) override;
     void OpenInBrowser(const std::string& url) override { opened.push_back(url); }
+    void OpenMailLink(const std::string& link) override { mailLinks.push_back(link); }
     // The long forms the test knows; any other path cannot be parsed.
     std::optional<std::string> LongPathOf(const std::string& path) override;
     std::map<std::string, std::string> longPaths;
@@ -23,4 +24,5 @@ class FakeDesktop : public Desktop {
     std::set<std::string> heldMutexes;  // names another instance holds
     std::set<std::string> loadableLayouts;
     std::vector<std::string> opened;
+    std::vector<std::string> mailLinks;
 };

@@ -17,8 +17,10 @@ public:
     };
     void ShowBox(WindowRef owner, const std::string& textUtf8, const std::string& captionUtf8,
                     MessageIcon icon) override;
+    void Beep() override { ++beeps; }
 
     std::vector<Shown> shown;
+    int beeps = 0;
     // Runs while the box is "open", as the message loop would run timers meanwhile.
     std::function<void()> whileOpen;
 };

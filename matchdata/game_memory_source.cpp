@@ -1,0 +1,17 @@
+#include "matchdata/game_memory_source.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+std::int32_t ProcessReads::Read(std::uint32_t address, std::uint32_t count, std::string& out) {
+    out.assign(count, ' ');
+    if (!process_ || count == 0) return 0;
+    // The system may have written into the buffer beyond what it reports as read; only the
+    // delivered bytes are kept.
+    std::vector<char> buffer(count);
+    const std::size_t got = std::min<std::size_t>(
+        Os().game->ReadMemory(process_, address, buffer.data(), count), count);
+    std::memcpy(out.data(), buffer.data(), got);
+    return std::int32_t(got);
+}
