@@ -32,6 +32,7 @@ class FolderDesktop : public Desktop {
     }
     bool KeyboardLayoutLoads(const std::string&) override { return false; }
     void OpenInBrowser(const std::string&) override {}
+    void OpenMailLink(const std::string&) override {}
     std::optional<std::string> LongPathOf(const std::string&) override { return std::nullopt; }
 
   private:
