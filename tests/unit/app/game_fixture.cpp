@@ -61,9 +61,9 @@ std::string GameFixture::Read(const std::string& file) {
     return ReadWholeFile(dir / file).value_or("(missing)");
 }
 
-void GameFixture::LoadScript(const std::string& name) {
-    const auto text = ReadWholeFile(std::string(PW_SCRIPTS_DIR) + "/" + name);
-    ASSERT_TRUE(text) << name;
+void GameFixture::LoadScript(const std::string& path) {
+    const auto text = ReadWholeFile(path);
+    ASSERT_TRUE(text) << path;
     std::string error;
     ASSERT_TRUE(ParseMatchScript(*text, script, error)) << error;
 }

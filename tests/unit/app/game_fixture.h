@@ -28,8 +28,8 @@ class GameFixture : public ProgramFixture {
 
     std::string Read(const std::string& file);
 
-    // A shipped match script (tools/gamesim/scripts) of the running game's kind.
-    void LoadScript(const std::string& name);
+    // A match script of the running game's kind.
+    void LoadScript(const std::string& path);
     // The game's memory at one step of the loaded script.
     void SetStep(std::uint32_t step);
     // The game at one step of the loaded script (closed at a quit step), then one tick.

@@ -23,7 +23,7 @@ class StatisticsPass : public GameFixture {
     // The full NHL 09 match played through the tick to its last step; its end runs the pass.
     void PlayFullMatch() {
         RunGame(Kind::Nhl09);
-        LoadScript("nhl09_full_match.txt");
+        LoadScript(std::string(PW_SCRIPTS_DIR) + "/nhl09_full_match.txt");
         SetStep(0);
         StartAndShow();
         for (std::uint32_t step = 0; step <= script.lastStep; ++step)
