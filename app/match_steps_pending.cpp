@@ -1,10 +1,9 @@
-// Steps of the tick and of the end of a match that belong to the statistics files and live
-// reporting. Those parts of the program are not in it yet: each routine here is
-// the place where its work will go, and does nothing meanwhile. The IRC client does not exist
+// Steps of the tick and of the end of a match that belong to live reporting. That part of the
+// program is not in it yet: each routine here is the place where its work will go, and does
+// nothing meanwhile. The IRC client does not exist
 // yet either, so it is never connecting and never logged in, and no line is ever sent.
 #include "app/main_window.h"
 
-void TForm1::SaveStat() {}
 
 bool TForm1::IrcLoggedIn() const {
     return false;
