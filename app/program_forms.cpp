@@ -4,12 +4,14 @@
 #include "app/settings_window.h"
 #include "app/main_module_state.h"
 #include "app/search_form.h"
+#include "matchsetup/match_setup_window.h"
 #include "platform/os/desktop.h"
 
 TForm1* Form1 = nullptr;
 TSearchForm* SearchForm = nullptr;
 FormModel* Form3 = nullptr;
 TForm4* Form4 = nullptr;
+TTweakForm1* TweakForm1 = nullptr;
 
 ProgramForms::ProgramForms() {
     form1_ = std::make_unique<TForm1>();
@@ -19,12 +21,21 @@ ProgramForms::ProgramForms() {
     SearchForm = searchForm_.get();
     form4_ = std::make_unique<TForm4>(Form1->bsPolyglotManager1);
     Form4 = form4_.get();
+    MainModuleState& state = MainState();
+    tweakForm1_ = std::make_unique<TTweakForm1>(
+        Form1->bsPolyglotManager1,
+        MatchSetupLinks{state.IniFileName, state.ProgramDir, state.ExeName09, state.TeamTable,
+                        state.GameAddresses.IpAdress, state.TweakAddrStale, *SearchForm, *Form4,
+                        *Form1});
+    TweakForm1 = tweakForm1_.get();
 }
 
 ProgramForms::~ProgramForms() {
+    TweakForm1 = nullptr;
     Form4 = nullptr;
     SearchForm = nullptr;
     Form1 = nullptr;
+    tweakForm1_.reset();
     form4_.reset();
     searchForm_.reset();
     form1_.reset();

@@ -8,11 +8,13 @@ class FormModel;
 class TForm1;
 class TSearchForm;
 class TForm4;
+class TTweakForm1;
 
 extern TForm1* Form1;            // main window
 extern TSearchForm* SearchForm;  // "Please wait" during an address search
 extern FormModel* Form3;         // log checker; none until that window is part of the program
 extern TForm4* Form4;            // settings window
+extern TTweakForm1* TweakForm1;  // online match setup
 
 // Owns the windows; releasing it clears the names above.
 class ProgramForms {
@@ -26,6 +28,7 @@ class ProgramForms {
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TSearchForm> searchForm_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TTweakForm1> tweakForm1_;
 };
 
 inline constexpr char kInstanceMutexName[] = "NHL09_Puckwarden";

@@ -9,10 +9,13 @@
 #include "platform/os/file_dialogs.h"
 #include "platform/os/game_process.h"
 #include "platform/os/locale_texts.h"
+#include "platform/os/message_pump.h"
 #include "platform/os/password_vault.h"
 #include "platform/os/placement_store.h"
+#include "platform/os/program_launcher.h"
 #include "platform/os/registry.h"
 #include "platform/os/text_codec.h"
+#include "platform/os/window_front.h"
 #include "platform/ui/form_host.h"
 
 namespace {
@@ -91,6 +94,22 @@ public:
     void Repaint(FormModel&) override {}
 };
 
+class NoLauncher : public ProgramLauncher {
+public:
+    bool StartInOwnFolder(const std::string&) override { return false; }
+};
+
+// No message loop runs: nothing to wait for.
+class NoPump : public MessagePump {
+public:
+    bool Turn(unsigned) override { return true; }
+};
+
+class NoWindowFront : public WindowFront {
+public:
+    void ShowMaximizedInFront(WindowRef) override {}
+};
+
 class NoClipboard : public Clipboard {
 public:
     bool SetText(WindowRef, const std::string&) override { return false; }
@@ -126,6 +145,9 @@ OsServices& Os() {
     static NoFileDialogs fileDialogs;
     static NoFormHost forms;
     static SystemClock clock;
+    static NoLauncher launcher;
+    static NoPump pump;
+    static NoWindowFront front;
     static NoClipboard clipboard;
     static NumericLocaleTexts locale;
     static const bool sessionDefaults = [] {
@@ -135,6 +157,9 @@ OsServices& Os() {
         services.placement = &placement;
         services.fileDialogs = &fileDialogs;
         services.forms = &forms;
+        services.launcher = &launcher;
+        services.pump = &pump;
+        services.front = &front;
         services.clipboard = &clipboard;
         services.locale = &locale;
         return true;

@@ -16,6 +16,9 @@ class PlacementStore;
 class FileDialogs;
 class FormHost;
 class Clock;
+class ProgramLauncher;
+class MessagePump;
+class WindowFront;
 class Clipboard;
 class LocaleTexts;
 
@@ -32,6 +35,9 @@ struct OsServices {
     FileDialogs* fileDialogs = nullptr;
     FormHost* forms = nullptr;  // shows, closes and repaints the program's windows
     Clock* clock = nullptr;
+    ProgramLauncher* launcher = nullptr;  // starts the game
+    MessagePump* pump = nullptr;          // turns the message loop while a handler waits
+    WindowFront* front = nullptr;         // brings the game's window to the front
     Clipboard* clipboard = nullptr;
     LocaleTexts* locale = nullptr;  // date and time texts
 };

@@ -4,14 +4,17 @@
 #include "platform/os/desktop_win32.h"
 #include "platform/os/dialogs_win32.h"
 #include "platform/os/game_process_win32.h"
+#include "platform/os/message_pump_win32.h"
 #include "platform/os/locale_texts_win32.h"
 #include "platform/os/file_dialogs_win32.h"
 #include "platform/os/os_services.h"
 #include "platform/os/password_vault_win32.h"
 #include "platform/os/placement_store_win32.h"
+#include "platform/os/program_launcher_win32.h"
 #include "platform/os/registry_win32.h"
 #include "platform/os/text_codec.h"
 #include "platform/os/wide_text_win32.h"
+#include "platform/os/window_front_win32.h"
 
 namespace {
 
@@ -42,6 +45,12 @@ void InstallWin32Services() {
     os.vault = &vault;
     os.placement = &placement;
     os.fileDialogs = &fileDialogs;
+    static Win32ProgramLauncher launcher;
+    static Win32MessagePump pump;
+    static Win32WindowFront front;
+    os.launcher = &launcher;
+    os.pump = &pump;
+    os.front = &front;
     static Win32Clipboard clipboard;
     static Win32LocaleTexts locale;
     os.clipboard = &clipboard;

@@ -51,6 +51,7 @@ struct ToolButtonModel {
 class CheckBoxModel {
   public:
     std::string Caption;
+    std::string Hint;
     bool Enabled = true;
     // Runs after every change of the state, by the user's click or by SetChecked.
     std::function<void()> OnClick;

@@ -68,6 +68,7 @@ class CheckBoxView : public ControlView {
     std::vector<int> Ids() const override { return {id_}; }
     void Render() override;
     bool OnCommand(int id, UINT code) override;
+    std::string HintFor(UINT_PTR) const override { return model_.Hint; }
 
   private:
     int id_;

@@ -11,6 +11,7 @@
 #include "app/help_support.h"
 #include "app/search_form.h"
 #include "gamelog/log_checker_window.h"
+#include "matchsetup/match_setup_window.h"
 #include "platform/lang/lng_file.h"
 
 namespace {
@@ -33,7 +34,12 @@ struct AllWindows {
     TForm3 form3{none, noLogs};
     TForm4 form4{none};
     THelpSupport help{none};
-    std::vector<const FormModel*> list{&form1, &search, &form3, &form4, &help};
+    std::string text;
+    std::int32_t address = 0;
+    bool mark = false;
+    TTeamTable teams{};
+    TTweakForm1 tweak{none, {text, text, text, teams, address, mark, search, form4, form1}};
+    std::vector<const FormModel*> list{&form1, &search, &form3, &form4, &help, &tweak};
 };
 
 std::optional<LngFile> Shipped(const std::string& language) {

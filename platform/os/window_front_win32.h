@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/os/window_front.h"
+
+class Win32WindowFront : public WindowFront {
+  public:
+    void ShowMaximizedInFront(WindowRef window) override;
+};
