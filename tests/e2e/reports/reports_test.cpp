@@ -88,9 +88,43 @@ TEST(LiveReports, WholeMatchWithBothReportsOn) {
         }
     }
     EXPECT_GE(keepAlives, 2);
+    // The simulated match's summary events, each as its row's cells and colour code.
+    struct Event {
+        const char* colour;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Event> events[3] = {
+        {{"4", {"1", "00:50", "GOAL (1:0)", "DET", "Datsyuk Pavel", "Unassisted"}},
+         {"12", {"1", "05:00", "PEN", "DET", "Kronwall Niklas", "Fight instigator (Minor)"}},
+         {"5", {"1", "05:30", "PPG (1:1)", "TOR", "Hagman Niklas", "Antropov Nik"}}},
+        {{"12", {"2", "01:55", "PEN", "TOR", "Schenn Luke", "Holding (Double Minor)"}},
+         {"",
+          {"2", "03:16", "SHG (2:1)", "DET", "Hossa Marian",
+           "Lidstrom Nicklas, Zetterberg Henrik"}},
+         {"", {"2", "19:55", "Unkwn#23", "DET", "Zetterberg Henrik", ""}}},
+        {{"12", {"3", "06:40", "PEN", "TOR", "Mayers Jamal", "Fighting (Major)"}},
+         {"5",
+          {"3", "08:00", "PPG (2:2)", "TOR", "Kaberle Tom\xE1\x9A", "White Ian, Antropov Nik"}},
+         {"12", {"3", "15:00", "PEN", "TOR", "Mayers Jamal", "Game misconduct"}},
+         {"13", {"3", "19:02", "ENG (3:2)", "DET", "Lidstrom Nicklas", "Datsyuk Pavel"}}},
+    };
+    // ngircd takes the trailing blanks off what it relays; the scripted server's tests see the
+    // line as sent.
+    const auto ircLine = [](const Event& e) {
+        std::string line = *e.colour ? C + e.colour : "";
+        for (const std::string& cell : e.cells)
+            line += "   " + cell;
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    };
+    const auto httpRow = [](const Event& e) {
+        std::string row = "<tr>";
+        for (const std::string& cell : e.cells)
+            row += "<td>" + cell + "</td>";
+        return row + "</tr>";
+    };
     const std::string frame = "<<<< " + std::string(41, '*') + " >>>";
     // Joined before the game ran: the banner has no game kind's line.
-    const std::vector<std::string> expected = {
+    std::vector<std::string> expected = {
         frame,
         "<<<< ------ NHL - Tools, Patches, Modes ------ >>>",
         frame,
@@ -98,34 +132,41 @@ TEST(LiveReports, WholeMatchWithBothReportsOn) {
         C + "5DET vs TOR",
         "  Period  Time  Goal/Penalty  Team  Player Name  Note",
         "1st Period started",
-        "2nd Period started",
-        "3rd Period started",
-        "Final score: DET[3] - [2]TOR",
-        C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'),
     };
+    std::vector<std::string> fragments = {
+        "<br><br>NHL Report Bot<br><br><font color=\"red\">NHL 09 Game on</font><br><br>DET vs "
+        "TOR<br><table border=\"1\"><tr><td>Period</td><td>Time</td><td>Goal/Penalty</"
+        "td><td>Team</td><td>Player Name</td><td>Note</td></tr><tr><td><font "
+        "color=\"red\">1st Period started</font></td></tr>"};
+    const char* periods[] = {"2nd Period started", "3rd Period started"};
+    for (int p = 0; p < 3; ++p) {
+        if (p > 0) {
+            expected.push_back(periods[p - 1]);
+            fragments.push_back(std::string("<tr><td><font color=\"red\">") + periods[p - 1] +
+                                "</font></td></tr>");
+        }
+        for (const Event& e : events[p]) {
+            expected.push_back(ircLine(e));
+            fragments.push_back(httpRow(e));
+        }
+    }
+    expected.push_back("Final score: DET[3] - [2]TOR");
+    expected.push_back(C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'));
+    fragments.push_back(
+        "</table><br>Final score: DET[3] - [2]TOR<br><br><font color=\"red\">Game over</font>");
     EXPECT_EQ(lines, expected);
 
     const std::vector<std::string> requests = site.Requests();
-    ASSERT_EQ(requests.size(), 4u);
+    ASSERT_EQ(requests.size(), fragments.size());
     EXPECT_EQ(requests[0].substr(0, requests[0].find("\r\n")),
               "POST /files/reports/sethhtpreport.php?channel=free&match=%5BLiveDesk-NHL09PKW%5D-"
               "DET_vs_TOR HTTP/1.0");
-    for (const std::string& request : requests)
-        EXPECT_NE(HttpRecorder::Body(request).find("&httpps=c2VjcmV0&"), std::string::npos);
-    const std::string header = Fragment(requests[0]);
-    ASSERT_GT(header.size(), 17u);
-    EXPECT_EQ(header.substr(17),
-              "<br><br>NHL Report Bot<br><br><font color=\"red\">NHL 09 Game on</font><br><br>DET "
-              "vs TOR<br><table border=\"1\"><tr><td>Period</td><td>Time</td><td>Goal/Penalty</"
-              "td><td>Team</td><td>Player Name</td><td>Note</td></tr><tr><td><font "
-              "color=\"red\">1st Period started</font></td></tr>");
-    EXPECT_EQ(Fragment(requests[1]),
-              "<tr><td><font color=\"red\">2nd Period started</font></td></tr>");
-    EXPECT_EQ(Fragment(requests[2]),
-              "<tr><td><font color=\"red\">3rd Period started</font></td></tr>");
-    EXPECT_EQ(Fragment(requests[3]),
-              "</table><br>Final score: DET[3] - [2]TOR<br><br><font color=\"red\">Game "
-              "over</font>");
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_NE(HttpRecorder::Body(requests[i]).find("&httpps=c2VjcmV0&"), std::string::npos);
+        // The header begins with its time, "dd.mm.yy hh:nn:ss".
+        const std::string fragment = Fragment(requests[i]);
+        EXPECT_EQ(i == 0 && fragment.size() > 17 ? fragment.substr(17) : fragment, fragments[i]);
+    }
 
     EXPECT_TRUE(program.CloseAndWait());
 }
