@@ -11,7 +11,10 @@
 #include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/program_forms.h"
+#include "app/program_pictures_win32.h"
 #include "app/search_form.h"
+#include "matchsetup/match_setup_view_win32.h"
+#include "matchsetup/match_setup_window.h"
 #include "platform/os/os_services_win32.h"
 #include "platform/ui/form_host_win32.h"
 
@@ -26,6 +29,9 @@ void RegisterViews(Win32FormHost& host) {
     });
     host.RegisterView("TSearchForm", [](FormModel& form, HWND owner) {
         return MakeSearchView(static_cast<TSearchForm&>(form), owner);
+    });
+    host.RegisterView("TTweakForm1", [](FormModel& form, HWND owner) {
+        return MakeTweakView(static_cast<TTweakForm1&>(form), owner, ProgramIcon());
     });
 }
 

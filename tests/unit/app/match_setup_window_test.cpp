@@ -14,6 +14,7 @@
 #include "tests/unit/support/fake_message_pump.h"
 #include "tests/unit/support/fake_program_launcher.h"
 #include "tests/unit/support/fake_window_front.h"
+#include "tools/gamesim/data_area.h"
 #include "tools/gamesim/game_kinds.h"
 
 namespace {
@@ -64,11 +65,8 @@ class MatchSetup : public GameFixture {
 
     // The two blocks Set writes into, filled with marker bytes first.
     void MarkBlocks() {
-        for (Target t : {Target::IpAddress, Target::DefaultTeams}) {
-            const std::size_t at = TargetAddress(kind, t) - kImageBase;
-            std::fill_n(game.image().begin() + std::ptrdiff_t(at), t == Target::IpAddress ? 32 : 8,
-                        '\xEE');
-        }
+        MarkWrittenAreas(std::span<unsigned char>(
+            reinterpret_cast<unsigned char*>(game.image().data()) + kDataOffset, kDataSize));
     }
     std::string IpBlock() { return At(Target::IpAddress, 0, 32); }
     std::string TeamBlock() { return At(Target::DefaultTeams, 0, 8); }
