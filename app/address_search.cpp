@@ -20,6 +20,7 @@ void ResetMatchState(MainModuleState& state) {
     state.RulesHistory.clear();
     state.PeriodStartSnapped = {};
     state.PeriodAnnouncePending = {};
+    state.HttpPeriodAnnouncePending = {};
     state.IrcStartPending = false;
     state.HttpStartPending = false;
     state.IrcBannerSent = false;

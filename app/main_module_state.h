@@ -53,8 +53,10 @@ struct MainModuleState {
     std::string RulesHistory;  // 30-byte snapshots: 12 rules bytes, then 18 settings bytes
     bool IrcStartPending = false;
     bool HttpStartPending = false;
-    // The second period, the third, overtime and the shootout are still to be announced.
+    // The second period, the third, overtime and the shootout are still to be announced: to
+    // the IRC channel, and apart from it to the HTTP page, whose post may fail and be retried.
     std::array<bool, 4> PeriodAnnouncePending{};
+    std::array<bool, 4> HttpPeriodAnnouncePending{};
     std::string HttpStartTime;  // "dd.mm.yy hh:nn:ss" of the HTTP game-start post
     std::string HomeTeamName;
     std::string AwayTeamName;

@@ -134,6 +134,7 @@ TForm1::TForm1() : FormModel("TForm1") {
     }
     AddText("RzBitBtn1.Caption", RzBitBtn1.Caption);
     bsPolyglotTranslator1 = std::make_unique<Translator>(bsPolyglotManager1, *this);
+    SetUpLiveReports();
 }
 
 TForm1::~TForm1() = default;
@@ -196,6 +197,7 @@ void TForm1::FormShow() {
 
 void TForm1::FormClose() {
     // Nothing is kept at exit but the window's placement, which the view writes as it closes.
+    CloseLiveReports();
 }
 
 void TForm1::FillLanguages() {

@@ -12,6 +12,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form_model.h"
 #include "platform/ui/grid_model.h"
+#include "reporting/http_form_post.h"
+#include "reporting/irc_client.h"
 
 class THelpSupport;
 
@@ -63,6 +65,8 @@ class TForm1 : public FormModel {
 
     TimerModel Timer1;        // the polling tick
     TimerModel IRCLiveTimer;  // the IRC keep-alive
+    IrcClient XiRCSock1;      // the IRC report's connection
+    HttpFormPost IdHTTP1;     // the HTTP report's posts; keeps the site's cookies
     FileDialogOptions OpenDialog1;
 
     LanguageManager bsPolyglotManager1;
@@ -122,6 +126,22 @@ class TForm1 : public FormModel {
     void SaytoIRCAboutNewEvent(const GridModel& grid);
     void SaytoHTTPAboutNewEvent(const GridModel& grid);
 
+    // The live reports: the toolbar's two toggles, the IRC client's notifications, the
+    // keep-alive and the report request.
+    void IRCBottonClick();
+    void HTTPButtonClick();
+    void XiRCSock1Connect();
+    void XiRCSock1LoggedIn();
+    void XiRCSock1Join();
+    void XiRCSock1DisConnect();
+    void XiRCSock1ServerError();
+    void IRCLiveTimerTimer();
+    // One HTTP report request carrying fragment; raises ProgramError when it fails.
+    void postsummary(const std::string& fragment);
+    // Hands the IRC client's waiting notifications to the handlers above, in the order they
+    // arose (GUI thread; the view calls it when the client wakes it).
+    void DeliverIrcNotifications();
+
     // The help window, once it has been opened.
     THelpSupport* HelpWindow() const { return helpSupport_.get(); }
 
@@ -136,7 +156,6 @@ class TForm1 : public FormModel {
 
     // The live reports as the tick drives them.
     bool IrcLoggedIn() const;
-    bool IrcConnecting() const;
     void SendIrcLine(const std::string& text);
     void SendIrcGameStart();
     void SendIrcMatchEnd(const std::string& finalScore);
@@ -145,6 +164,12 @@ class TForm1 : public FormModel {
     void PostHttpGameStart();
     void PostHttpPeriodRow(const std::string& text);
     void PostHttpFinalScore(const std::string& finalScore);
+    void SetUpLiveReports();
+    void CloseLiveReports();
+
+    // A toggle's handler lets waiting messages through: a second click meanwhile is ignored.
+    bool ircToggleBusy_ = false;
+    bool httpToggleBusy_ = false;
 
     std::string LogName;  // the bare file name of the last log written
 

@@ -18,6 +18,8 @@ constexpr int kBandButtonsY = (kToolbarHeight - kToolButton) / 2;
 constexpr int kStartGameWidth = 96;
 constexpr int kSupportWidth = 150;
 constexpr int kLabelLine = 16;
+// Posted by the IRC client's threads: its notifications wait for the GUI thread.
+constexpr UINT kIrcNotifications = WM_APP + 1;
 
 ControlRect ToRect(const Box& box) {
     return {box.x, box.y, box.width, box.height};
@@ -86,6 +88,8 @@ void Form1View::CreateControls() {
 
     AddTimer(ids::kTimer1, form_.Timer1);
     AddTimer(ids::kIRCLiveTimer, form_.IRCLiveTimer);
+    form_.XiRCSock1.SetWake(
+        [hwnd = Hwnd()] { PostMessageW(hwnd, kIrcNotifications, 0, 0); });
 }
 
 void Form1View::Layout(int clientWidth, int clientHeight) {
@@ -145,6 +149,7 @@ void Form1View::OnClose() {
                                               IsZoomed(Hwnd()) != FALSE});
     }
     RunEvent([this] { form_.DoClose(); });
+    form_.XiRCSock1.SetWake(nullptr);
     form_.Visible = false;
     DestroyWindow(Hwnd());
 }
@@ -215,6 +220,9 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
             limits->ptMinTrackSize = {560, 440};
             return true;
         }
+        case kIrcNotifications:
+            RunEvent([this] { form_.DeliverIrcNotifications(); });
+            return true;
         case WM_DESTROY:
             PostQuitMessage(0);
             return true;

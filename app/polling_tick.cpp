@@ -1,13 +1,16 @@
 // The polling tick: once a second the game is checked, the period, clock and score are read,
 // the rules in force are kept at each period start and each goal, the live reports are told of
 // the match's start and periods, and the end of a match is recognised once.
-#include "app/main_window.h"
 #include "app/game_memory_reads.h"
 #include "app/main_module_state.h"
+#include "app/main_window.h"
 #include "app/status_texts.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/text_codec.h"
+#include "reporting/irc_report_lines.h"
+
+#include <exception>
 
 namespace {
 
@@ -135,6 +138,7 @@ void TForm1::Timer1Timer() {
         // Every match arms its four announcements, whichever reports are on: each goes to the
         // reports that are on when its period starts.
         state.PeriodAnnouncePending = {true, true, true, true};
+        state.HttpPeriodAnnouncePending = {true, true, true, true};
     }
 
     AnnouncePeriods(now.period);
@@ -187,11 +191,17 @@ void TForm1::AnnouncePeriods(unsigned period) {
         {period == kShootout, "Shootouts started"},
     };
     for (size_t i = 0; i < std::size(announcements); ++i) {
-        if (!announcements[i].applies || !state.PeriodAnnouncePending[i]) continue;
-        if (IrcLoggedIn() && state.IrcLive) SendIrcLine(announcements[i].text);
-        if (state.HttpLive) PostHttpPeriodRow(announcements[i].text);
-        // Cleared only once the reports went out: a post that failed leaves it due.
-        state.PeriodAnnouncePending[i] = false;
+        if (!announcements[i].applies) continue;
+        if (state.PeriodAnnouncePending[i]) {
+            if (IrcLoggedIn() && state.IrcLive) SendIrcLine(announcements[i].text);
+            state.PeriodAnnouncePending[i] = false;
+        }
+        if (state.HttpPeriodAnnouncePending[i]) {
+            if (state.HttpLive) PostHttpPeriodRow(announcements[i].text);
+            // Cleared only once the post went out: a post that failed stays due, while the
+            // IRC line, already sent, is not sent again.
+            state.HttpPeriodAnnouncePending[i] = false;
+        }
     }
 }
 
@@ -208,10 +218,17 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
         SaveStat();
     }
 
-    const std::string finalScore = state.HomeAbbr + "[" + std::to_string(homeGoals) + "] - [" +
-                                   std::to_string(awayGoals) + "]" + state.AwayAbbr;
+    const std::string finalScore =
+        FinalScoreText(state.HomeAbbr, homeGoals, state.AwayAbbr, awayGoals);
+    // A failed final post must not leave the IRC report on and connected: the sequence is
+    // finished first, and the failure is raised at its end.
+    std::exception_ptr postFailure;
     if (state.HttpLive) {
-        PostHttpFinalScore(finalScore);
+        try {
+            PostHttpFinalScore(finalScore);
+        } catch (const std::exception&) {
+            postFailure = std::current_exception();
+        }
         state.HttpGameStarted = false;
         state.HttpLive = false;
         HTTPButton.ShowOnPicture(false);
@@ -219,7 +236,9 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
     if (IrcLoggedIn() && state.IrcLive) SendIrcMatchEnd(finalScore);
     state.IrcLive = false;
     SendIrcQuit();
-    if (IrcConnecting() || IrcLoggedIn()) IrcDisconnect();
+    // Also a client between two failed attempts stops: it must not come back after the match.
+    IrcDisconnect();
     StatusBar1.Panels[3].Text = kIrcDisconnected;
     IRCBotton.ShowOnPicture(false);
+    if (postFailure) std::rethrow_exception(postFailure);
 }

@@ -7,7 +7,8 @@ namespace {
 std::string JoinedColumnByColumn(const GridModel& grid) {
     std::string text;
     for (int col = 0; col < grid.ColCount(); ++col) {
-        for (int row = 0; row < grid.RowCount(); ++row) text += grid.Cells(col, row);
+        for (int row = 0; row < grid.RowCount(); ++row)
+            text += grid.Cells(col, row);
     }
     return text;
 }

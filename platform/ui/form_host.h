@@ -16,4 +16,6 @@ class FormHost {
     virtual void Close(FormModel& form) = 0;
     // Paints the form now, without waiting for the message loop.
     virtual void Repaint(FormModel& form) = 0;
+    // Handles the messages that are waiting (clicks, paints, timers) and returns.
+    virtual void ProcessMessages() {}
 };

@@ -108,6 +108,19 @@ void Win32FormHost::Repaint(FormModel& form) {
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+void Win32FormHost::ProcessMessages() {
+    // Bounded, so a stream of new messages (a timer, a repaint) cannot keep the caller here.
+    MSG message;
+    for (int i = 0; i < 256 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(int(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 void Win32FormHost::RenderAllViews() {
     // Showing a text can raise a notification that asks for this again; once is enough.
     static bool rendering = false;

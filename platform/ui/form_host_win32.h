@@ -29,6 +29,7 @@ class Win32FormHost : public FormHost {
     void Show(FormModel& form) override;
     void Close(FormModel& form) override;
     void Repaint(FormModel& form) override;
+    void ProcessMessages() override;
 
     // Every view shows what changed in its model (after each event of any window).
     static void RenderAllViews();

@@ -86,7 +86,8 @@ TEST_F(PollingTick, StartMarksAndTheHttpStartAtTheFirstRunningClock) {
     }
     clock.now = {2026, 12, 17, 20, 5, 9, 0};
     Set("clock 1199");
-    Tick();
+    // No report site is configured: the header's post fails, and the marks set before it stay.
+    EXPECT_THROW(Tick(), ProgramError);
     EXPECT_FALSE(s.HttpStartPending);
     EXPECT_TRUE(s.HttpGameStarted);
     EXPECT_EQ(s.HttpStartTime, "17.12.26 20:05:09");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "reporting/irc_client.h"
+#include "tests/netpeers/free_port.h"
 #include "tests/netpeers/irc_observer.h"
 #include "tests/netpeers/scripted_irc_server.h"
 #include "tests/unit/reporting/ngircd_process.h"
@@ -58,13 +59,6 @@ void Prepare(IrcClient& client, std::uint16_t port) {
 }
 
 using E = IrcEvent;
-
-// A loopback port on which nothing listens.
-std::uint16_t ClosedPort() {
-    net::TcpListener probe;
-    probe.Listen("127.0.0.1", 0);
-    return probe.Port();
-}
 
 TEST(IrcClientScripted, RegistersAnswersPingJoinsSaysAndQuits) {
     std::string user;
@@ -185,7 +179,7 @@ TEST(IrcClientScripted, GarbageAndAnEndlessLineDoNotStopTheLogin) {
 }
 
 TEST(IrcClientScripted, FailedAttemptsRepeatWithAPauseUntilStopped) {
-    const std::uint16_t closedPort = ClosedPort();
+    const std::uint16_t closedPort = FreeLoopbackPort();
     IrcClient client;
     Prepare(client, closedPort);
     Notes notes(client);
@@ -206,7 +200,7 @@ TEST(IrcClientScripted, FailedAttemptsRepeatWithAPauseUntilStopped) {
 
 TEST(IrcClientScripted, QuitBetweenAttemptsStopsTheClientToo) {
     int connections = 0;
-    const std::uint16_t port = ClosedPort();
+    const std::uint16_t port = FreeLoopbackPort();
     IrcClient client;
     Prepare(client, port);
     client.Times.firstPauseMs = 300;

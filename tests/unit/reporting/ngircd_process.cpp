@@ -8,15 +8,9 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/net/tcp_socket.h"
+#include "tests/netpeers/free_port.h"
 
 namespace {
-
-std::uint16_t FreePort() {
-    net::TcpListener probe;
-    if (!probe.Listen("127.0.0.1", 0)) return 0;
-    return probe.Port();
-}
 
 // Waits up to ms for the child to end; true when it did.
 bool Reaped(pid_t pid, int ms) {
@@ -30,7 +24,7 @@ bool Reaped(pid_t pid, int ms) {
 }  // namespace
 
 bool NgircdProcess::Start(const std::string& folder, const std::string& channel) {
-    port_ = FreePort();
+    port_ = FreeLoopbackPort();
     if (port_ == 0) return false;
     const std::string config = folder + "/ngircd.conf";
     std::ofstream out(config);

@@ -23,7 +23,12 @@ class FakeFormHost : public FormHost {
     void Show(FormModel& form) override;
     void Close(FormModel& form) override;
     void Repaint(FormModel& form) override;
+    // Runs whileProcessing, as the user's clicks that were waiting.
+    void ProcessMessages() override {
+        if (whileProcessing) whileProcessing();
+    }
 
     std::vector<Request> requests;
     std::map<std::string, std::function<void(FormModel&)>> whileModal;  // by window class
+    std::function<void()> whileProcessing;
 };
