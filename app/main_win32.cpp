@@ -13,9 +13,11 @@
 #include "app/program_forms.h"
 #include "app/program_pictures_win32.h"
 #include "app/search_form.h"
+#include "matchdata/game_libraries.h"
 #include "matchsetup/match_setup_view_win32.h"
 #include "matchsetup/match_setup_window.h"
 #include "platform/os/os_services_win32.h"
+#include "platform/os/wide_text_win32.h"
 #include "platform/ui/form_host_win32.h"
 
 namespace {
@@ -35,10 +37,24 @@ void RegisterViews(Win32FormHost& host) {
     });
 }
 
+// The libraries stay loaded for the life of the process.
+void* LibrarySymbol(const std::string& library, const char* name) {
+    HMODULE module = LoadLibraryW(AnsiToWide(library).c_str());
+    return module ? reinterpret_cast<void*>(GetProcAddress(module, name)) : nullptr;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     InstallWin32Services();
+    // As the system's loader would, a missing library or function keeps the program from
+    // starting at all.
+    if (const std::string missing = BindGameLibraries(LibrarySymbol); !missing.empty()) {
+        const std::wstring text = L"Puckwarden cannot start: " + AnsiToWide(missing) +
+                                  L" is missing.";
+        MessageBoxW(nullptr, text.c_str(), L"Puckwarden", MB_OK | MB_ICONERROR);
+        return 1;
+    }
     std::unique_ptr<ProgramForms> forms = StartProgram();
     if (!forms) return 0;  // another instance runs: end silently
 

@@ -97,6 +97,9 @@ class TForm1 : public FormModel {
     std::int32_t ReadNHLMem(std::uint32_t address, std::uint32_t count, std::string& out);
     void Timer1Timer();
 
+    // Refreshes TeamTable from the game's database while the game runs ("Start Game").
+    void GetTeamsInfo();
+
     // The statistics pass: the rules, team, player and summary grids rebuilt from the game's
     // memory, then the live reports of a new summary row. Reads each team's and the players'
     // data in a few block reads; every cell and the game state panel end up as

@@ -16,7 +16,7 @@ struct TTeamInfo {
     std::int32_t TeamNumber = 0;  // INDX of TEAM in the record of the same index
     std::string AABB;             // NHL 09 only; empty for NHL 2004
     std::string ABBR;
-    std::string FNME;             // the team's name as the team lists show it
+    std::string FNME;  // the team's name as the team lists show it
 };
 
 inline constexpr std::size_t kTeamTableSize = 162;  // indexes 0 to 161

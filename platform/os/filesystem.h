@@ -3,6 +3,7 @@
 // with Windows separators; elsewhere a backslash separates folders too.
 // None of these functions throws; failures come back as false or nullopt.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes);
 // Writes the bytes to a temporary file beside path and puts it in place of path only when all
 // of it was written: a failure leaves the old file (or no file) as it was.
 bool ReplaceFileWith(const std::string& path, const std::string& bytes);
+
+// The size of an existing file; nullopt when there is none or it cannot be asked.
+std::optional<std::uint64_t> FileSizeOf(const std::string& path);
+
+// Copies the file from to the path to, replacing a file already there; false when it fails.
+bool CopyFileReplacing(const std::string& from, const std::string& to);
 
 // The folder part of a path, with its trailing separator ("" when there is none).
 std::string ExtractFilePath(const std::string& path);

@@ -104,3 +104,16 @@ bool ReplaceFileWith(const std::string& path, const std::string& bytes) {
     }
     return true;
 }
+
+std::optional<std::uint64_t> FileSizeOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(Native(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return std::uint64_t(st.st_size);
+}
+
+bool CopyFileReplacing(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = ReadWholeFile(from);
+    return bytes && WriteWholeFile(to, *bytes);
+}

@@ -113,3 +113,17 @@ bool ReplaceFileWith(const std::string& path, const std::string& bytes) {
     }
     return true;
 }
+
+std::optional<std::uint64_t> FileSizeOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (path.empty() ||
+        !GetFileAttributesExW(AnsiToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return std::nullopt;
+    }
+    return std::uint64_t(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+}
+
+bool CopyFileReplacing(const std::string& from, const std::string& to) {
+    return CopyFileW(AnsiToWide(from).c_str(), AnsiToWide(to).c_str(), FALSE) != 0;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Dates and times as the user's regional settings write them.
+// Dates, times and decimal numbers as the user's regional settings write them.
 
 #include <string>
 
@@ -12,6 +12,9 @@ class LocaleTexts {
     virtual std::string ShortDate(const LocalDateTime& t) = 0;
     // The time of day in the system's long time format (UTF-8).
     virtual std::string LongTime(const LocalDateTime& t) = 0;
+    // The decimal separator of the user's number format, one ANSI character; a point where no
+    // user settings are known.
+    virtual char DecimalSeparator() { return '.'; }
 };
 
 // An OLE date as the system shows it: the short date, a blank and the long time, or the date

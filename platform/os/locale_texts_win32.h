@@ -1,5 +1,5 @@
 #pragma once
-// Date and time texts in the formats of the user's regional settings.
+// Date, time and decimal texts in the formats of the user's regional settings.
 
 #include "platform/os/locale_texts.h"
 
@@ -7,4 +7,5 @@ class Win32LocaleTexts : public LocaleTexts {
   public:
     std::string ShortDate(const LocalDateTime& t) override;
     std::string LongTime(const LocalDateTime& t) override;
+    char DecimalSeparator() override;
 };

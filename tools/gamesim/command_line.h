@@ -16,7 +16,7 @@ struct Options {
     std::string scriptPath;   // UTF-8; empty: no script, the data area stays zero
     std::uint32_t stepMs = 1000;
     bool hideTail = false;
-    std::string dumpPath;  // UTF-8; empty: no dump at closing
+    std::string dumpPath;    // UTF-8; empty: no dump at closing
     std::string installDir;  // empty: the game is not registered as installed
     std::uint32_t windowDelayMs = 0;  // the window shows this long after the start
     bool markBlocks = false;  // the blocks the program writes start as marker bytes

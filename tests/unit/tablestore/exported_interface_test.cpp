@@ -210,3 +210,22 @@ TEST(Values, SettersReportWhetherTheValueReadsBack) {
 }
 
 }  // namespace
+
+// A caller sizes its text buffer by the file it opened: that holds only while no text field
+// can be read from beyond its record.
+TEST(Checks, ATextFieldReachingPastItsRecordFailsAndLeavesTheBufferUntouched) {
+    tdbfixture::DatabaseDef def =
+        samples::OneField({"NAME", tdbfixture::kText, 0, 64}, std::string("inside"), 16);
+    def.tables[0].fields.push_back({"LONG", tdbfixture::kText, 64, 128});  // bytes 8 to 23 of 16
+    def.tables[0].fields.push_back({"EDGE", tdbfixture::kText, 64, 64});   // bytes 8 to 15
+    OpenedDatabase db(def);
+    ASSERT_GE(db.handle, 0);
+    EXPECT_EQ(db.Text("VALS", "NAME", 0), "inside");
+    EXPECT_EQ(db.Text("VALS", "EDGE", 0), "");
+    for (auto get : {&TDBFieldGetValueAsString, &TDBFieldGetValueAsBinary}) {
+        char buffer[64] = "untouched";
+        char* p = buffer;
+        EXPECT_EQ(get(db.handle, "VALS", "LONG", 0, &p), 0);
+        EXPECT_STREQ(buffer, "untouched");
+    }
+}
