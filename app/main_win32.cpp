@@ -13,6 +13,8 @@
 #include "app/program_forms.h"
 #include "app/program_pictures_win32.h"
 #include "app/search_form.h"
+#include "gamelog/log_checker_window.h"
+#include "gamelog/log_checker_window_view_win32.h"
 #include "matchdata/game_libraries.h"
 #include "matchsetup/match_setup_view_win32.h"
 #include "matchsetup/match_setup_window.h"
@@ -23,6 +25,9 @@
 namespace {
 
 void RegisterViews(Win32FormHost& host) {
+    host.RegisterView("TForm3", [](FormModel& form, HWND owner) {
+        return MakeLogCheckerView(static_cast<TForm3&>(form), owner, ProgramIcon());
+    });
     host.RegisterView("TForm4", [](FormModel& form, HWND owner) {
         return MakeSettingsView(static_cast<TForm4&>(form), owner);
     });
