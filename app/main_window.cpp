@@ -84,6 +84,7 @@ TForm1::TForm1() : FormModel("TForm1") {
 
     RzToolButton1.OnClick = [this] { RzToolButton1Click(); };
     RzToolButton2.OnClick = [this] { RzToolButton2Click(); };
+    RzToolButton3.OnClick = [this] { RzToolButton3Click(); };
     RzToolButton4.OnClick = [this] { RzToolButton4Click(); };
     RzToolButton5.OnClick = [this] { RzToolButton5Click(); };
     BtnUtilities.OnClick = [this] { BtnUtilitiesClick(); };

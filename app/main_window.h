@@ -124,7 +124,10 @@ class TForm1 : public FormModel {
                            GridModel& rules, LogStreams& streams, TLogHeader& header);
     void RzToolButton1Click();  // mail the log named in status panel 2
     void RzToolButton2Click();  // load a log into the main window
+    // The statistics files of the tables in the formats the settings choose, into LogPath;
+    // throws ProgramError when a file cannot be written.
     void SaveStat();
+    void RzToolButton3Click();  // manual statistics save
     // The live reports of the summary's newest row.
     void SaytoIRCAboutNewEvent(const GridModel& grid);
     void SaytoHTTPAboutNewEvent(const GridModel& grid);

@@ -16,7 +16,7 @@ struct Options {
     std::string scriptPath;   // UTF-8; empty: no script, the data area stays zero
     std::uint32_t stepMs = 1000;
     bool hideTail = false;
-    std::string dumpPath;  // UTF-8; empty: no dump at closing
+    std::string dumpPath;    // UTF-8; empty: no dump at closing
     std::string installDir;  // empty: the game is not registered as installed
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kNameWidth = 32;
 constexpr std::size_t kAbbrWidth = 4;
+constexpr std::size_t kPlayerNameWidth = 16;
+constexpr std::uint32_t kSlotsPerTeam = 20;
 
 // Writes bytes at offset, padded with zero bytes to width.
 void Put(std::span<unsigned char> area, std::size_t offset, const std::string& bytes,
@@ -62,6 +64,38 @@ void ApplyStep(const MatchScript& script, std::uint32_t step, Kind kind,
                     action.bytes, action.bytes.size());
                 break;
             case ScriptField::Quit:
+                break;
+            case ScriptField::TeamStat: {
+                const std::uint32_t goals = homeGoals + action.team * kAwayGoalsAfterHome;
+                Put(dataArea, goals + std::uint32_t(action.offset), action.bytes,
+                    action.bytes.size());
+                break;
+            }
+            case ScriptField::Name: {
+                const std::size_t first = homeRecord + action.team * format.teamRecordSize +
+                                          format.playerNameOffset +
+                                          (action.slot - 1) * format.playerNameStride;
+                Put(dataArea, first, action.name, kPlayerNameWidth);
+                Put(dataArea, first + kPlayerNameWidth, action.lastName, kPlayerNameWidth);
+                break;
+            }
+            case ScriptField::PlayerStat: {
+                // The home team's slots 1 to 20, then the away team's.
+                const std::uint32_t record = action.team * kSlotsPerTeam + action.slot - 1;
+                const std::size_t offset = std::size_t(action.offset);
+                if (offset >= format.playerStatRecordSize) break;
+                // NHL 2004's record is smaller than a line may say: bytes past it are left out.
+                Put(dataArea,
+                    TargetOffset(kind, Target::PlayerStats) + record * format.playerStatRecordSize +
+                        offset,
+                    action.bytes,
+                    std::min(action.bytes.size(), format.playerStatRecordSize - offset));
+                break;
+            }
+            case ScriptField::Event:
+                Put(dataArea,
+                    TargetOffset(kind, Target::Summary) + action.slot * kSummaryRecordBytes,
+                    action.bytes, kSummaryRecordBytes);
                 break;
             case ScriptField::Home:
             case ScriptField::Away: {

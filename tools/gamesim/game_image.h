@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tools/gamesim/game_kinds.h"
+#include "tools/gamesim/match_script.h"
 
 namespace gamesim {
 
@@ -29,6 +30,8 @@ constexpr std::uint32_t kPatternSkew = 0x1F3;  // odd, so no match starts on an 
 constexpr std::uint32_t kDataOffset = 0x1000000;
 constexpr std::uint32_t kDataSize = 0x10000;
 constexpr std::uint32_t kHiddenTailOffset = 0x1800000;
+
+constexpr std::uint32_t kSummaryAreaBytes = kSummaryRecords * kSummaryRecordBytes;
 
 // The data area's blocks. Each block has room for the larger of the two games' layouts, and
 // the area has room for blocks still to come.
@@ -60,12 +63,13 @@ constexpr std::array<AreaBlock, 11> kDataAreas = {{
     {Area::DefaultTeams, 0x0040, 8},
     {Area::IpAddress, 0x0080, 32},
     {Area::TeamStats, 0x0200, 0x100},
-    {Area::Summary, 0x0400, 0x800},
     {Area::PlayerStats, 0x0C00, 0x800},
     {Area::TeamRecords, 0x2000, 0x1000},
     // After the team records, as in the game: the log's copy of the roster runs from the home
     // team's record up to the settings block.
     {Area::RulesSettings, 0x3000, 0x100},
+    // The most records the program reads, and one more; 0x0400 to 0x0C00 is free.
+    {Area::Summary, 0x4000, kSummaryAreaBytes},
 }};
 
 constexpr std::uint32_t kHomeGoalsInTeamStats = 16;

@@ -116,8 +116,8 @@ std::wstring StatusText() {
         const char* text = reinterpret_cast<const char*>(record + format.abbrOffset);
         return Cp1252ToWide(std::string(text, strnlen(text, 4)));
     };
-    const std::uint32_t clock = std::uint32_t(at(Target::Clock)[0]) |
-                                std::uint32_t(at(Target::Clock)[1]) << 8;
+    const std::uint32_t clock =
+        std::uint32_t(at(Target::Clock)[0]) | std::uint32_t(at(Target::Clock)[1]) << 8;
     const unsigned period = at(Target::Period)[0];
     wchar_t match[160];
     swprintf(match, 160, L"%ls %u : %u %ls    period byte %u, clock %u:%02u", abbr(home).c_str(),
@@ -174,7 +174,7 @@ std::vector<std::string> Arguments() {
 // archive in it (an empty one unless the folder already has one).
 bool Install(const std::string& folder) {
     const wchar_t* key = g_game.options.kind == Kind::Nhl09 ? L"SOFTWARE\\EA SPORTS\\NHL 09"
-                                                             : L"SOFTWARE\\EA SPORTS\\NHL 2004";
+                                                            : L"SOFTWARE\\EA SPORTS\\NHL 2004";
     HKEY handle = nullptr;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY,
                         nullptr, &handle, nullptr) != ERROR_SUCCESS) {

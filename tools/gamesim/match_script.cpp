@@ -49,13 +49,22 @@ struct FieldName {
     ScriptField field;
 };
 constexpr FieldName kFields[] = {
-    {"clock", ScriptField::Clock}, {"period", ScriptField::Period}, {"goals", ScriptField::Goals},
-    {"end", ScriptField::End},     {"home", ScriptField::Home},     {"away", ScriptField::Away},
-    {"rules", ScriptField::Rules}, {"settings", ScriptField::Settings}, {"quit", ScriptField::Quit},
+    {"clock", ScriptField::Clock}, {"period", ScriptField::Period},
+    {"goals", ScriptField::Goals}, {"end", ScriptField::End},
+    {"home", ScriptField::Home},   {"away", ScriptField::Away},
+    {"rules", ScriptField::Rules}, {"settings", ScriptField::Settings},
+    {"quit", ScriptField::Quit},   {"teamstat", ScriptField::TeamStat},
+    {"name", ScriptField::Name},   {"playerstat", ScriptField::PlayerStat},
+    {"event", ScriptField::Event},
 };
 
 constexpr std::size_t kMaxRulesBytes = 16;
 constexpr std::size_t kMaxSettingsBytes = 18;
+constexpr std::int32_t kFirstTeamStat = -2;
+constexpr std::int32_t kLastTeamStat = 59;
+constexpr std::uint32_t kSlots = 20;
+constexpr std::size_t kMaxPlayerName = 16;
+constexpr std::size_t kMaxPlayerStatBytes = 32;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -74,6 +83,78 @@ bool ParseHexBytes(std::string_view word, std::size_t maxBytes, std::string& byt
         bytes += char(high * 16 + low);
     }
     return true;
+}
+
+// "home" or "away".
+bool ParseTeam(std::string_view word, std::uint32_t& team) {
+    if (word != "home" && word != "away") return false;
+    team = word == "away" ? 1 : 0;
+    return true;
+}
+
+// A player's name word: "-" stands for the empty name.
+bool ParsePlayerName(std::string_view word, std::string& name) {
+    if (word.empty() || word.size() > kMaxPlayerName) return false;
+    name = word == "-" ? std::string() : std::string(word);
+    return true;
+}
+
+// The values of the teamstat, name, playerstat and event instructions.
+std::string ParseMatchData(std::string_view& rest, ScriptAction& action) {
+    const bool needsTeam = action.field != ScriptField::Event;
+    if (needsTeam && !ParseTeam(NextWord(rest), action.team)) return "the team is home or away";
+    switch (action.field) {
+        case ScriptField::TeamStat: {
+            const std::string bad = "a team statistics offset is a number from -2 to 59";
+            const std::string_view word = NextWord(rest);
+            const bool negative = word.size() > 1 && word.front() == '-';
+            std::uint32_t magnitude = 0;
+            if (!ParseNumber(negative ? word.substr(1) : word, 99, magnitude)) return bad;
+            action.offset = negative ? -std::int32_t(magnitude) : std::int32_t(magnitude);
+            if (action.offset < kFirstTeamStat || action.offset > kLastTeamStat) return bad;
+            const std::size_t room = std::size_t(kLastTeamStat - action.offset + 1);
+            if (!ParseHexBytes(NextWord(rest), room, action.bytes)) {
+                return "team statistics take 1 to " + std::to_string(room) +
+                       " bytes in hex from that offset";
+            }
+            return {};
+        }
+        case ScriptField::Name:
+            if (!ParseNumber(NextWord(rest), kSlots, action.slot) || action.slot == 0) {
+                return "a player slot is a number from 1 to 20";
+            }
+            if (!ParsePlayerName(NextWord(rest), action.name) ||
+                !ParsePlayerName(NextWord(rest), action.lastName)) {
+                return "a player has a first and a last name of 1 to 16 bytes (\"-\" for none)";
+            }
+            return {};
+        case ScriptField::PlayerStat: {
+            std::uint32_t offset = 0;
+            if (!ParseNumber(NextWord(rest), kSlots, action.slot) || action.slot == 0) {
+                return "a player slot is a number from 1 to 20";
+            }
+            if (!ParseNumber(NextWord(rest), kMaxPlayerStatBytes - 1, offset)) {
+                return "a player statistics offset is a number from 0 to 31";
+            }
+            action.offset = std::int32_t(offset);
+            if (!ParseHexBytes(NextWord(rest), kMaxPlayerStatBytes - offset, action.bytes)) {
+                return "player statistics take 1 to " +
+                       std::to_string(kMaxPlayerStatBytes - offset) +
+                       " bytes in hex from that offset";
+            }
+            return {};
+        }
+        default:
+            if (!ParseNumber(NextWord(rest), kSummaryRecords - 1, action.slot)) {
+                return "an event index is a number from 0 to " +
+                       std::to_string(kSummaryRecords - 1);
+            }
+            if (!ParseHexBytes(NextWord(rest), kSummaryRecordBytes, action.bytes) ||
+                action.bytes.size() != kSummaryRecordBytes) {
+                return "an event takes 8 bytes in hex";
+            }
+            return {};
+    }
 }
 
 // Reads the values of one instruction from rest; "" when they are good, else what is wrong.
@@ -109,6 +190,12 @@ std::string ParseValues(std::string_view rest, ScriptAction& action) {
             break;
         }
         case ScriptField::Quit:
+            break;
+        case ScriptField::TeamStat:
+        case ScriptField::Name:
+        case ScriptField::PlayerStat:
+        case ScriptField::Event:
+            problem = ParseMatchData(rest, action);
             break;
         case ScriptField::Home:
         case ScriptField::Away: {

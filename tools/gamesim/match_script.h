@@ -14,6 +14,17 @@
 //   rules <hex>                the rules block from its first byte, 1 to 16 bytes in hex
 //   settings <hex>             the settings block from its first byte, 1 to 18 bytes in hex
 //   quit                       the game closes its window at this step (mid-match exit)
+//   teamstat <team> <offset> <hex>
+//                              bytes of the team's statistics block from its goals byte +
+//                              offset (-2 to 59), 1 to 62 bytes in hex; <team> is home or away
+//   name <team> <slot> <first> <last>
+//                              the names of player slot 1 to 20, each up to 16 bytes
+//                              (Windows-1252), written with zero bytes after them when shorter;
+//                              "-" for an empty name
+//   playerstat <team> <slot> <offset> <hex>
+//                              bytes of the slot's statistics record from offset, 1 to 32 bytes
+//   event <index> <hex>        the 8 bytes of summary record <index>, 0 to 1024 (the list ends
+//                              at the first record of type 0, byte 3)
 // Example:
 //   0 home DET Detroit Red Wings
 //   0 away TOR Toronto Maple Leafs
@@ -31,7 +42,26 @@
 
 namespace gamesim {
 
-enum class ScriptField { Clock, Period, Goals, End, Home, Away, Rules, Settings, Quit };
+enum class ScriptField {
+    Clock,
+    Period,
+    Goals,
+    End,
+    Home,
+    Away,
+    Rules,
+    Settings,
+    Quit,
+    TeamStat,
+    Name,
+    PlayerStat,
+    Event,
+};
+
+// The summary list has room for this many records: the most that the program's walk reads,
+// and one more.
+constexpr std::uint32_t kSummaryRecords = 1025;
+constexpr std::uint32_t kSummaryRecordBytes = 8;
 
 struct ScriptAction {
     std::uint32_t step = 0;
@@ -40,7 +70,11 @@ struct ScriptAction {
     std::uint32_t second = 0;  // away goals
     std::string abbr;          // home, away
     std::string name;
-    std::string bytes;  // rules, settings
+    std::string bytes;        // rules, settings, teamstat, playerstat, event
+    std::uint32_t team = 0;   // teamstat, name, playerstat: 0 home, 1 away
+    std::uint32_t slot = 0;   // name, playerstat: 1 to 20; event: the record's index
+    std::int32_t offset = 0;  // teamstat, playerstat
+    std::string lastName;     // name (the first name is in name)
 };
 
 struct MatchScript {

@@ -37,6 +37,7 @@ class GameLogSteps : public GameFixture {
     }
     std::vector<std::string> Logs() {
         std::vector<std::string> names = ListFileNames(s.LogPath);
+        std::erase_if(names, [](const std::string& name) { return !name.ends_with(".log"); });
         std::sort(names.begin(), names.end());
         return names;
     }

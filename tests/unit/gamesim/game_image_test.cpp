@@ -75,6 +75,55 @@ TEST(GameImage, EachGamesLayoutFitsItsBlocks) {
                          40 * f.playerStatRecordSize));
         EXPECT_TRUE(fits(Area::DefaultTeams, TargetOffset(kind, Target::DefaultTeams), 5));
         EXPECT_TRUE(fits(Area::IpAddress, TargetOffset(kind, Target::IpAddress), 15));
+        EXPECT_TRUE(fits(Area::Summary, TargetOffset(kind, Target::Summary),
+                         kSummaryRecords * kSummaryRecordBytes));
+    }
+}
+
+// The match data lines: team statistics from the goals byte, names and statistics by slot,
+// summary records by index, each where the program reads it.
+TEST(StepPlayer, WritesTheMatchDataOfEachSlot) {
+    MatchScript script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseMatchScript("0 teamstat home -2 0C\n"
+                         "0 teamstat away 58 0102\n"
+                         "0 name home 1 Nicklas Lidstrom\n"
+                         "0 name away 20 Jean-Sebastien16 -\n"
+                         "0 playerstat home 1 0 8D0E\n"
+                         "0 playerstat away 20 13 C023A1\n"
+                         "0 playerstat away 20 19 0102030405060708090A0B0C0D\n"
+                         "0 event 0 130A00200001FFFF\n"
+                         "0 event 1024 0102030405060708\n"
+                         "1 name home 1 Ty -\n",
+                         script, error))
+        << error;
+    for (const Kind kind : kKinds) {
+        const KindFormat& f = FormatOf(kind);
+        std::vector<unsigned char> area(kDataSize, 0xEE);
+        ApplyStep(script, 0, kind, area);
+        const auto at = [&](Target target, std::uint32_t plus, std::size_t count) {
+            const std::uint32_t from = TargetOffset(kind, target) + plus;
+            return std::string(area.begin() + from, area.begin() + from + count);
+        };
+        EXPECT_EQ(at(Target::HomeGoals, std::uint32_t(-2), 1), "\x0C");
+        EXPECT_EQ(at(Target::HomeGoals, kAwayGoalsAfterHome + 58, 2), "\x01\x02");
+        const std::uint32_t names = f.playerNameOffset;
+        EXPECT_EQ(at(Target::HomeTeamRecord, names, 32),
+                  std::string("Nicklas\0\0\0\0\0\0\0\0\0Lidstrom\0\0\0\0\0\0\0\0", 32));
+        EXPECT_EQ(
+            at(Target::HomeTeamRecord, f.teamRecordSize + names + 19 * f.playerNameStride, 33),
+            "Jean-Sebastien16" + std::string(16, '\0') + "\xEE");
+        EXPECT_EQ(at(Target::PlayerStats, 0, 3), "\x8D\x0E\xEE");
+        const std::uint32_t last = 39 * f.playerStatRecordSize;
+        EXPECT_EQ(at(Target::PlayerStats, last + 13, 3), "\xC0\x23\xA1");
+        // Bytes past a record are left out: NHL 2004's records have 20 bytes.
+        EXPECT_EQ(at(Target::PlayerStats, last + 19, 1), "\x01");
+        EXPECT_EQ(at(Target::PlayerStats, last + 20, 1), kind == Kind::Nhl09 ? "\x02" : "\xEE");
+        EXPECT_EQ(at(Target::Summary, 0, 8), std::string("\x13\x0A\x00\x20\x00\x01\xFF\xFF", 8));
+        EXPECT_EQ(at(Target::Summary, 8 * 1024, 8), "\x01\x02\x03\x04\x05\x06\x07\x08");
+        ApplyStep(script, 1, kind, area);
+        EXPECT_EQ(at(Target::HomeTeamRecord, names, 32), "Ty" + std::string(30, '\0'));
     }
 }
 

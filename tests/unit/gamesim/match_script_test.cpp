@@ -58,6 +58,25 @@ TEST(MatchScript, RefusesWhatItCannotPlay) {
         {"0 settings ABC", "line 1: settings take 1 to 18 bytes in hex"},
         {"0 settings", "line 1: settings take 1 to 18 bytes in hex"},
         {"3 quit now", "line 1: unexpected text at the end"},
+        {"0 teamstat middle 0 01", "line 1: the team is home or away"},
+        {"0 teamstat home -3 01", "line 1: a team statistics offset is a number from -2 to 59"},
+        {"0 teamstat home 60 01", "line 1: a team statistics offset is a number from -2 to 59"},
+        {"0 teamstat home - 01", "line 1: a team statistics offset is a number from -2 to 59"},
+        {"0 teamstat home 58 010203",
+         "line 1: team statistics take 1 to 2 bytes in hex from that offset"},
+        {"0 name home 0 Ty Conklin", "line 1: a player slot is a number from 1 to 20"},
+        {"0 name away 21 Ty Conklin", "line 1: a player slot is a number from 1 to 20"},
+        {"0 name home 1 Ty",
+         "line 1: a player has a first and a last name of 1 to 16 bytes (\"-\" for none)"},
+        {"0 name home 1 Ty ConklinConklinCon",
+         "line 1: a player has a first and a last name of 1 to 16 bytes (\"-\" for none)"},
+        {"0 name home 1 Ty Conklin Jr", "line 1: unexpected text at the end"},
+        {"0 playerstat home 1 32 01",
+         "line 1: a player statistics offset is a number from 0 to 31"},
+        {"0 playerstat home 1 30 010203",
+         "line 1: player statistics take 1 to 2 bytes in hex from that offset"},
+        {"0 event 1025 0000000000000000", "line 1: an event index is a number from 0 to 1024"},
+        {"0 event 0 00000000000000", "line 1: an event takes 8 bytes in hex"},
     };
     for (const auto& c : cases) {
         MatchScript script;
@@ -73,9 +92,9 @@ TEST(MatchScript, RefusesWhatItCannotPlay) {
 TEST(MatchScript, RulesSettingsAndQuit) {
     MatchScript script;
     std::string error;
-    ASSERT_TRUE(ParseMatchScript("0 rules C341000000040000\n0 settings 4A21" + std::string(32, 'f') +
-                                     "\n4 quit\n",
-                                 script, error))
+    ASSERT_TRUE(ParseMatchScript(
+        "0 rules C341000000040000\n0 settings 4A21" + std::string(32, 'f') + "\n4 quit\n", script,
+        error))
         << error;
     ASSERT_EQ(script.actions.size(), 3u);
     EXPECT_EQ(script.actions[0].bytes, std::string("\xC3\x41\0\0\0\x04\0\0", 8));
@@ -88,11 +107,10 @@ TEST(MatchScript, RulesSettingsAndQuit) {
 TEST(CommandLine, OptionsAndTheirValues) {
     Options options;
     std::string error;
-    ASSERT_TRUE(
-        ParseCommandLine({"--game", "nhl2004", "--title", "2", "--class", "Engine", "--script",
-                          "C:\\m.txt", "--step-ms", "50", "--hide-tail", "--dump", "d.txt", "--install",
-                          "C:\\Games\\NHL 2004\\"},
-                         options, error));
+    ASSERT_TRUE(ParseCommandLine(
+        {"--game", "nhl2004", "--title", "2", "--class", "Engine", "--script", "C:\\m.txt",
+         "--step-ms", "50", "--hide-tail", "--dump", "d.txt", "--install", "C:\\Games\\NHL 2004\\"},
+        options, error));
     EXPECT_EQ(options.kind, Kind::Nhl2004);
     EXPECT_EQ(options.title, 2);
     EXPECT_EQ(options.windowClass, "Engine");
@@ -110,7 +128,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
 
     const std::vector<std::string> bad[] = {
         {"--game", "nhl08"}, {"--title", "3"}, {"--step-ms", "0"}, {"--step-ms", "9999999"},
-        {"--class", ""},     {"--script"},     {"--speed", "2"},        {"--install", ""},
+        {"--class", ""},     {"--script"},     {"--speed", "2"},   {"--install", ""},
     };
     for (const auto& args : bad)
         EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];

@@ -1,5 +1,6 @@
 #include "tests/unit/support/fake_game_process.h"
 
+#include <algorithm>
 #include <cstring>
 
 void FakeGameProcess::AddWindow(const std::string& className, const std::string& title,
@@ -49,10 +50,18 @@ void FakeGameProcess::CloseProcess(ProcessRef process) {
 std::size_t FakeGameProcess::ReadMemory(ProcessRef process, std::uint64_t address, void* buffer,
                                         std::size_t count) {
     ++reads;
-    if (!handles_.count(process) || !Mapped(address, count)) return 0;
-    if (!Readable(address, count) && unreadableRead == UnreadableRead::Refused) return 0;
-    std::memcpy(buffer, image_.data() + (address - base_), count);
-    return count;
+    readLog.push_back({address, count});
+    if (!handles_.count(process)) return 0;
+    if (Readable(address, count) ||
+        (Mapped(address, count) && unreadableRead == UnreadableRead::ReadsBytes)) {
+        std::memcpy(buffer, image_.data() + (address - base_), count);
+        return count;
+    }
+    if (!shortReads || address < base_ || address - base_ >= readable_) return 0;
+    const std::size_t got =
+        std::size_t(std::min<std::uint64_t>(count, readable_ - (address - base_)));
+    std::memcpy(buffer, image_.data() + (address - base_), got);
+    return got;
 }
 
 std::size_t FakeGameProcess::WriteMemory(ProcessRef process, std::uint64_t address,

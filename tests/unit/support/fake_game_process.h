@@ -33,12 +33,20 @@ class FakeGameProcess : public GameProcess {
     std::uint64_t base() const { return base_; }
 
     UnreadableRead unreadableRead = UnreadableRead::Refused;
+    // A read that runs into bytes it cannot read delivers the readable bytes before them and
+    // reports that many, as a system that stops part way and says how far it got.
+    bool shortReads = false;
     bool refuseOpen = false;
     std::string exePath;
 
     // What was asked.
     int opens = 0;  // successful opens
     int reads = 0;  // read calls, whatever they returned
+    struct ReadCall {
+        std::uint64_t address;
+        std::size_t count;
+    };
+    std::vector<ReadCall> readLog;  // every read call, in order
     int queries = 0;
     struct Write {
         std::uint64_t address;
