@@ -60,3 +60,23 @@ void GameFixture::TickClock(int seconds, int times) {
 std::string GameFixture::Read(const std::string& file) {
     return ReadWholeFile(dir / file).value_or("(missing)");
 }
+
+void GameFixture::LoadScript(const std::string& path) {
+    const auto text = ReadWholeFile(path);
+    ASSERT_TRUE(text) << path;
+    std::string error;
+    ASSERT_TRUE(ParseMatchScript(*text, script, error)) << error;
+}
+
+void GameFixture::SetStep(std::uint32_t step) {
+    ApplyStep(script, step, kind,
+              std::span<unsigned char>(
+                  reinterpret_cast<unsigned char*>(game.image().data()) + kDataOffset, kDataSize));
+}
+
+void GameFixture::PlayStep(std::uint32_t step) {
+    SetStep(step);
+    if (QuitsAt(script, step)) CloseGame();
+    Tick();
+    clock.Advance(1);
+}

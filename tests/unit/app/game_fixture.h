@@ -8,6 +8,7 @@
 #include "tests/unit/app/program_fixture.h"
 #include "tests/unit/support/fake_clock.h"
 #include "tools/gamesim/game_image.h"
+#include "tools/gamesim/match_script.h"
 
 class GameFixture : public ProgramFixture {
   protected:
@@ -26,6 +27,14 @@ class GameFixture : public ProgramFixture {
     void TickClock(int seconds, int times);
 
     std::string Read(const std::string& file);
+
+    // A match script of the running game's kind.
+    void LoadScript(const std::string& path);
+    // The game's memory at one step of the loaded script.
+    void SetStep(std::uint32_t step);
+    // The game at one step of the loaded script (closed at a quit step), then one tick.
+    void PlayStep(std::uint32_t step);
+    gamesim::MatchScript script;
 
     gamesim::Kind kind = gamesim::Kind::Nhl09;
     FakeClock clock;
