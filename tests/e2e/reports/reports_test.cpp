@@ -1,0 +1,206 @@
+// The real program's live reports under Wine: with both toolbar toggles on, a whole simulated
+// match reaches the IRC channel (ngircd on 127.0.0.1:6667, watched by an observer) and the
+// report site (a recorder inside this test) with exactly the report's lines and fragments in
+// order, and both toggles are off after the match.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/control_ids.h"
+#include "platform/os/program_error.h"
+#include "reporting/http_form_post.h"
+#include "tests/e2e/app/game_driver.h"
+#include "tests/e2e/app/program_driver.h"
+#include "tests/netpeers/http_recorder.h"
+#include "tests/netpeers/irc_observer.h"
+
+namespace {
+
+const std::string C = "\x03";
+
+// A form value as the report encodes it, decoded.
+std::string FormDecode(const std::string& encoded) {
+    std::string text;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == '+') {
+            text += ' ';
+        } else if (encoded[i] == '%' && i + 2 < encoded.size()) {
+            text += char(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += encoded[i];
+        }
+    }
+    return text;
+}
+
+std::string Fragment(const std::string& request) {
+    const std::string body = HttpRecorder::Body(request);
+    const std::size_t end = body.find("&httpps=");
+    return FormDecode(body.substr(8, end - 8));
+}
+
+LRESULT Picture(HWND main, int id) {
+    return SendMessageW(GetDlgItem(main, ids::kToolbar), TB_GETBITMAP, WPARAM(id), 0);
+}
+
+TEST(LiveReports, WholeMatchWithBothReportsOn) {
+    HttpRecorder site;
+    IrcObserver observer;
+    ASSERT_TRUE(observer.Start("127.0.0.1", 6667, "watcher", "#nhl", "irc.puckwarden.test", 15000));
+
+    ProgramFolder folder(L"reports");
+    folder.WriteIni(
+        "[Options]\r\nLanguage=English\r\nIRCServer=127.0.0.1\r\nIRCChannel=#nhl\r\n"
+        "IRCNick=NHL09PKW\r\nHTTPChannel=free\r\nHTTPPass=c2VjcmV0\r\n"
+        "ReportHost=" +
+        site.Address() + "\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.Main();
+    HWND status = GetDlgItem(main, ids::kStatusBar1);
+
+    ClickToolbar(main, ids::kIRCBotton);
+    ASSERT_TRUE(WaitUntil([&] { return StatusText(status, 3) == L"IRC: joined"; }, 20000));
+    ClickToolbar(main, ids::kHTTPButton);
+    ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 56; }, 5000));
+    EXPECT_EQ(Picture(main, ids::kIRCBotton), 56);
+
+    SimulatedGame game(folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt");
+    ASSERT_TRUE(game.Started());
+    // The match lasts 36 steps of a second; its end switches both reports off.
+    ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 58; }, 90000));
+    EXPECT_TRUE(WaitUntil([&] { return Picture(main, ids::kIRCBotton) == 54; }, 5000));
+    EXPECT_EQ(StatusText(status, 3), L"IRC: disconnected");
+    ASSERT_TRUE(observer.WaitForCommand("QUIT", 10000));
+    EXPECT_NE(observer.Commands("QUIT").front().find("NHL09 PKW IRC connection closed."),
+              std::string::npos);
+
+    // The keep-alives fall between the other lines wherever their timer fires.
+    std::vector<std::string> lines;
+    int keepAlives = 0;
+    for (const std::string& message : observer.Messages()) {
+        if (message.empty()) {
+            ++keepAlives;
+        } else {
+            lines.push_back(message);
+        }
+    }
+    EXPECT_GE(keepAlives, 2);
+    // The simulated match's summary events, each as its row's cells and colour code.
+    struct Event {
+        const char* colour;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Event> events[3] = {
+        {{"4", {"1", "00:50", "GOAL (1:0)", "DET", "Datsyuk Pavel", "Unassisted"}},
+         {"12", {"1", "05:00", "PEN", "DET", "Kronwall Niklas", "Fight instigator (Minor)"}},
+         {"5", {"1", "05:30", "PPG (1:1)", "TOR", "Hagman Niklas", "Antropov Nik"}}},
+        {{"12", {"2", "01:55", "PEN", "TOR", "Schenn Luke", "Holding (Double Minor)"}},
+         {"",
+          {"2", "03:16", "SHG (2:1)", "DET", "Hossa Marian",
+           "Lidstrom Nicklas, Zetterberg Henrik"}},
+         {"", {"2", "19:55", "Unkwn#23", "DET", "Zetterberg Henrik", ""}}},
+        {{"12", {"3", "06:40", "PEN", "TOR", "Mayers Jamal", "Fighting (Major)"}},
+         {"5",
+          {"3", "08:00", "PPG (2:2)", "TOR", "Kaberle Tom\xE1\x9A", "White Ian, Antropov Nik"}},
+         {"12", {"3", "15:00", "PEN", "TOR", "Mayers Jamal", "Game misconduct"}},
+         {"13", {"3", "19:02", "ENG (3:2)", "DET", "Lidstrom Nicklas", "Datsyuk Pavel"}}},
+    };
+    // ngircd takes the trailing blanks off what it relays; the scripted server's tests see the
+    // line as sent.
+    const auto ircLine = [](const Event& e) {
+        std::string line = *e.colour ? C + e.colour : "";
+        for (const std::string& cell : e.cells)
+            line += "   " + cell;
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    };
+    const auto httpRow = [](const Event& e) {
+        std::string row = "<tr>";
+        for (const std::string& cell : e.cells)
+            row += "<td>" + cell + "</td>";
+        return row + "</tr>";
+    };
+    const std::string frame = "<<<< " + std::string(41, '*') + " >>>";
+    // Joined before the game ran: the banner has no game kind's line.
+    std::vector<std::string> expected = {
+        frame,
+        "<<<< ------ NHL - Tools, Patches, Modes ------ >>>",
+        frame,
+        C + "9" + std::string(17, '*') + " NHL09 Game on " + std::string(18, '*'),
+        C + "5DET vs TOR",
+        "  Period  Time  Goal/Penalty  Team  Player Name  Note",
+        "1st Period started",
+    };
+    std::vector<std::string> fragments = {
+        "<br><br>NHL Report Bot<br><br><font color=\"red\">NHL 09 Game on</font><br><br>DET vs "
+        "TOR<br><table border=\"1\"><tr><td>Period</td><td>Time</td><td>Goal/Penalty</"
+        "td><td>Team</td><td>Player Name</td><td>Note</td></tr><tr><td><font "
+        "color=\"red\">1st Period started</font></td></tr>"};
+    const char* periods[] = {"2nd Period started", "3rd Period started"};
+    for (int p = 0; p < 3; ++p) {
+        if (p > 0) {
+            expected.push_back(periods[p - 1]);
+            fragments.push_back(std::string("<tr><td><font color=\"red\">") + periods[p - 1] +
+                                "</font></td></tr>");
+        }
+        for (const Event& e : events[p]) {
+            expected.push_back(ircLine(e));
+            fragments.push_back(httpRow(e));
+        }
+    }
+    expected.push_back("Final score: DET[3] - [2]TOR");
+    expected.push_back(C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'));
+    fragments.push_back(
+        "</table><br>Final score: DET[3] - [2]TOR<br><br><font color=\"red\">Game over</font>");
+    EXPECT_EQ(lines, expected);
+
+    const std::vector<std::string> requests = site.Requests();
+    ASSERT_EQ(requests.size(), fragments.size());
+    EXPECT_EQ(requests[0].substr(0, requests[0].find("\r\n")),
+              "POST /files/reports/sethhtpreport.php?channel=free&match=%5BLiveDesk-NHL09PKW%5D-"
+              "DET_vs_TOR HTTP/1.0");
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_NE(HttpRecorder::Body(requests[i]).find("&httpps=c2VjcmV0&"), std::string::npos);
+        // The header begins with its time, "dd.mm.yy hh:nn:ss".
+        const std::string fragment = Fragment(requests[i]);
+        EXPECT_EQ(i == 0 && fragment.size() > 17 ? fragment.substr(17) : fragment, fragments[i]);
+    }
+
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// The form post on Winsock: a slow or silent site ends within the deadline, a redirect is
+// not followed, a success's cookies come back with the next post.
+TEST(LiveReports, FormPostOnWinsockKeepsItsDeadline) {
+    HttpRecorder site;
+    HttpFormPost post;
+    post.TimeoutMs = 1000;
+    using Reply = HttpRecorder::Reply;
+    site.Script({Reply::OkWithCookie, Reply::Silence, Reply::SlowBody, Reply::Redirect,
+                 Reply::ServerError, Reply::Ok});
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 6; ++i) {
+        const DWORD start = GetTickCount();
+        try {
+            post.Post(site.Address() + "/p", {{"httpstr", "a b"}, {"httpps", ""}});
+            outcomes.push_back("ok");
+        } catch (const ProgramError& e) {
+            outcomes.push_back(e.what());
+        }
+        EXPECT_LT(GetTickCount() - start, 2500u) << outcomes.back();
+    }
+    EXPECT_EQ(outcomes[0], "ok");
+    EXPECT_NE(outcomes[1].find("did not answer within 1 seconds"), std::string::npos);
+    EXPECT_NE(outcomes[2].find("did not answer within 1 seconds"), std::string::npos);
+    EXPECT_NE(outcomes[3].find("a redirect"), std::string::npos);
+    EXPECT_NE(outcomes[4].find("error 500"), std::string::npos);
+    EXPECT_EQ(outcomes[5], "ok");
+    const auto requests = site.Requests();
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(HttpRecorder::Body(requests[0]), "httpstr=a+b&httpps=&");
+    EXPECT_EQ(HttpRecorder::Header(requests[5], "Cookie"), "session=abc123; lang=eng");
+}
+
+}  // namespace
