@@ -73,16 +73,10 @@ std::string ChangedCopy(const std::string& file) {
         // The writer drops each section's last byte again: give it one to drop.
         log.Sections[i] = decoded.Sections[i] + (i < kLogTableCount ? "\n" : " ");
     }
-    // One roster cell; a program without the roster check writes an empty roster, and then a
-    // cell of the player statistics stands in for it.
-    for (size_t table : {size_t(kRosterSection), size_t(kPlayerStatSection)}) {
-        GridModel grid;
-        LoadGridFromStream(grid, log.Sections[table], kLogTableLimits);
-        if (grid.ColCount() < 6 || grid.RowCount() < 3) continue;
-        grid.SetCells(5, 2, grid.Cells(5, 2) + "9");
-        log.Sections[table] = SaveGridToStream(grid);
-        break;
-    }
+    GridModel roster;
+    LoadGridFromStream(roster, log.Sections[kRosterSection], kLogTableLimits);
+    roster.SetCells(5, 2, roster.Cells(5, 2) + "9");
+    log.Sections[kRosterSection] = SaveGridToStream(roster);
     log.Sections[kRulesDumpSection][3] ^= 0x10;
     log.Sections[kRosterDumpSection][40] ^= 0x01;
     return AssembleGameLog(log);
@@ -101,15 +95,6 @@ TEST(MatchLogs, TwoPlayersLogsCompareCleanAndAChangedCopyIsCaught) {
     const auto bobLog = ReadWholeFile(bob.Log());
     ASSERT_TRUE(aliceLog && bobLog);
     EXPECT_NE(*aliceLog, *bobLog);
-    // The game's paths and the roster come from the roster check; a program without it writes
-    // them empty, and each log's path check then fails, as it must.
-    DecodedGameLog decoded;
-    ASSERT_EQ(DecodeGameLog(*aliceLog, decoded), LogDecodeOutcome::Decoded);
-    const bool withPaths = !decoded.Header.GameFolder.empty();
-    const int pathCheats = withPaths ? 0 : 2;
-    const std::wstring pathLine =
-        L"\r\nCHEAT!!! NHL Exe Name Path and Install dir not equal!!!\r\n";
-
     CheckerDriver checker(program);
     ASSERT_TRUE(checker.Open());
     checker.Pick(kRzButtonEdit1, bob.Log());
@@ -118,14 +103,9 @@ TEST(MatchLogs, TwoPlayersLogsCompareCleanAndAChangedCopyIsCaught) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(Contains(*text, L"\r\nLog from user: Bob\r\n")) << *text;
     EXPECT_TRUE(Contains(*text, L"\r\nLog from user: Alice\r\n"));
-    EXPECT_EQ(Contains(*text, pathLine), !withPaths);
-    EXPECT_TRUE(EndsWith(*text, withPaths ? L"Cheats: 0\r\nNO CHEATS!\r\n"
-                                          : L"Cheats: 2\r\nHALT!!! ALARM CHEATS!!!!\r\n"))
+    EXPECT_TRUE(Contains(*text, L"\r\nNHL Exe Name and Path check: OK\r\n"));
+    EXPECT_TRUE(EndsWith(*text, L"Warnings: 0\r\nErrors: 0\r\nCheats: 0\r\nNO CHEATS!\r\n"))
         << *text;
-    EXPECT_TRUE(Contains(*text, L"\r\nWarnings: 0\r\nErrors: 0\r\n"));
-    // No other finding: every other cheat line would name a column or a section.
-    EXPECT_FALSE(Contains(*text, L"CHEAT!!! in column"));
-    EXPECT_FALSE(Contains(*text, L"GLOBAL CHEAT"));
     checker.Screenshot(L"log_check_match");
 
     const std::string copy = WideToAnsi(bob.folder.Path()) + "FromAlice\\";
@@ -141,10 +121,8 @@ TEST(MatchLogs, TwoPlayersLogsCompareCleanAndAChangedCopyIsCaught) {
     EXPECT_TRUE(Contains(*text, L"\r\nCHEAT!!! Log name check: filename was changed!!!\r\n"));
     EXPECT_TRUE(Contains(*text, L"\r\nGLOBAL CHEAT!!! Roster was changed\r\n"));
     EXPECT_TRUE(Contains(*text, L"\r\nGLOBAL CHEAT!!! Rules were changed\r\n"));
-    EXPECT_TRUE(Contains(*text, L"] not equal ["));
-    EXPECT_TRUE(EndsWith(
-        *text, L"Cheats: " + std::to_wstring(4 + pathCheats) + L"\r\nHALT!!! ALARM CHEATS!!!!\r\n"))
-        << *text;
+    EXPECT_TRUE(Contains(*text, L"9]\r\n"));  // the roster cell, as the copy has it
+    EXPECT_TRUE(EndsWith(*text, L"Cheats: 4\r\nHALT!!! ALARM CHEATS!!!!\r\n")) << *text;
     EXPECT_TRUE(FileExists(program_dir + "1.bin"));
     EXPECT_TRUE(FileExists(program_dir + "2.bin"));
     checker.Close();
