@@ -73,10 +73,16 @@ std::string ChangedCopy(const std::string& file) {
         // The writer drops each section's last byte again: give it one to drop.
         log.Sections[i] = decoded.Sections[i] + (i < kLogTableCount ? "\n" : " ");
     }
-    GridModel roster;
-    LoadGridFromStream(roster, log.Sections[kRosterSection], kLogTableLimits);
-    roster.SetCells(5, 2, roster.Cells(5, 2) + "9");
-    log.Sections[kRosterSection] = SaveGridToStream(roster);
+    // One roster cell; when the simulated game's roster is too small for it, a cell of the
+    // player statistics stands in.
+    for (size_t table : {size_t(kRosterSection), size_t(kPlayerStatSection)}) {
+        GridModel grid;
+        LoadGridFromStream(grid, log.Sections[table], kLogTableLimits);
+        if (grid.ColCount() < 6 || grid.RowCount() < 3) continue;
+        grid.SetCells(5, 2, grid.Cells(5, 2) + "9");
+        log.Sections[table] = SaveGridToStream(grid);
+        break;
+    }
     log.Sections[kRulesDumpSection][3] ^= 0x10;
     log.Sections[kRosterDumpSection][40] ^= 0x01;
     return AssembleGameLog(log);
