@@ -16,8 +16,9 @@ struct Options {
     std::string scriptPath;   // UTF-8; empty: no script, the data area stays zero
     std::uint32_t stepMs = 1000;
     bool hideTail = false;
-    std::string dumpPath;    // UTF-8; empty: no dump at closing
-    std::string installDir;  // empty: the game is not registered as installed
+    std::string dumpPath;                 // UTF-8; empty: no dump at closing
+    std::string installDir;               // empty: the game is not registered as installed
+    std::string exh = kExhibitionSuffix;  // the four bytes after the save names, as bytes
 };
 
 // The arguments after the program's name. false with a message on an unknown option, a

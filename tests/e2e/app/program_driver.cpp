@@ -58,6 +58,9 @@ class RemoteBuffer {
         if (process_) CloseHandle(process_);
     }
     LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+    void Write(const void* data, size_t count) const {
+        if (address_) WriteProcessMemory(process_, address_, data, count, nullptr);
+    }
     std::vector<char> Read() const {
         std::vector<char> data(bytes_, 0);
         if (address_) ReadProcessMemory(process_, address_, data.data(), bytes_, nullptr);
@@ -178,4 +181,41 @@ std::vector<int> StatusEdges(HWND statusBar) {
     const std::vector<char> bytes = buffer.Read();
     const auto* edges = reinterpret_cast<const int*>(bytes.data());
     return std::vector<int>(edges, edges + std::max(parts, 0));
+}
+
+HWND FindControl(HWND window, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            if (GetDlgCtrlID(child) != s->id) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int ListRows(HWND list) {
+    return int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::wstring ListCell(HWND list, int row, int column) {
+    // The item and its text buffer in the list's own process, where the list writes the text.
+    constexpr size_t kChars = 512;
+    RemoteBuffer buffer(list, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+    if (!buffer.Address()) return L"";
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.cchTextMax = int(kChars);
+    item.pszText = reinterpret_cast<LPWSTR>(buffer.Address() + LPARAM(sizeof(LVITEMW)));
+    buffer.Write(&item, sizeof item);
+    SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(row), buffer.Address());
+    const std::vector<char> bytes = buffer.Read();
+    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
+    return std::wstring(text, wcsnlen(text, kChars - 1));
 }

@@ -62,3 +62,10 @@ bool WaitHidden(HWND window, DWORD ms);
 // Texts of controls in another process: the status bar's panels and its right edges.
 std::wstring StatusText(HWND statusBar, int panel);
 std::vector<int> StatusEdges(HWND statusBar);
+
+// A control anywhere below the window (grids sit inside their group boxes), or nullptr.
+HWND FindControl(HWND window, int id);
+// A table's list view in another process: its rows below the title row, and one cell's text
+// (row 0 is the first row below the titles).
+int ListRows(HWND list);
+std::wstring ListCell(HWND list, int row, int column);
