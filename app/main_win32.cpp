@@ -11,7 +11,10 @@
 #include "app/settings_window.h"
 #include "app/help_support.h"
 #include "app/program_forms.h"
+#include "app/program_pictures_win32.h"
 #include "app/search_form.h"
+#include "gamelog/log_checker_window.h"
+#include "gamelog/log_checker_window_view_win32.h"
 #include "matchdata/game_libraries.h"
 #include "platform/os/os_services_win32.h"
 #include "platform/os/wide_text_win32.h"
@@ -20,6 +23,9 @@
 namespace {
 
 void RegisterViews(Win32FormHost& host) {
+    host.RegisterView("TForm3", [](FormModel& form, HWND owner) {
+        return MakeLogCheckerView(static_cast<TForm3&>(form), owner, ProgramIcon());
+    });
     host.RegisterView("TForm4", [](FormModel& form, HWND owner) {
         return MakeSettingsView(static_cast<TForm4&>(form), owner);
     });

@@ -10,6 +10,7 @@
 #include "app/settings_keys.h"
 #include "app/toolbar_pictures.h"
 #include "gameaccess/ini_file.h"
+#include "gamelog/log_checker_window.h"
 #include "gameaccess/registry_routines.h"
 #include "platform/os/desktop.h"
 #include "platform/os/filesystem.h"

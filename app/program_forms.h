@@ -4,6 +4,9 @@
 
 #include <memory>
 
+// Complete, so that a window given as a FormModel compares with it.
+#include "gamelog/log_checker_window.h"
+
 class FormModel;
 class TForm1;
 class TSearchForm;
@@ -12,7 +15,7 @@ class TTweakForm1;
 
 extern TForm1* Form1;            // main window
 extern TSearchForm* SearchForm;  // "Please wait" during an address search
-extern FormModel* Form3;         // log checker; none until that window is part of the program
+extern TForm3* Form3;            // log checker
 extern TForm4* Form4;            // settings window
 extern TTweakForm1* TweakForm1;  // online match setup
 
@@ -27,6 +30,8 @@ class ProgramForms {
   private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TSearchForm> searchForm_;
+    std::unique_ptr<CheckLogReader> logReader_;
+    std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<TTweakForm1> tweakForm1_;
 };

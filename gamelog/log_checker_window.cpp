@@ -21,7 +21,7 @@ class ScopedFlag {
 };
 
 bool KnownTag(std::int32_t tag) {
-    return tag == kCheckedTag09 || tag == kCheckedTag04;
+    return tag == kLogVersionTag09 || tag == kLogVersionTag04;
 }
 
 // The two raw roster sections go beside the program, each written whole, whatever folder the
@@ -116,9 +116,9 @@ void TForm3::RunCheck() {
                                               &UserGrid5};
     const std::array<GridModel*, 5> opponentTables{&OppGrid1, &OppGrid2, &OppGrid3, &OppGrid4,
                                                    &OppGrid5};
-    own.readWhole = reader_.ReadLog(ownPath, ownTables, own.raw, own.header);
+    own.readWhole = reader_.ReadLog(Handle, ownPath, ownTables, own.raw, own.header);
     opponent.readWhole =
-        reader_.ReadLog(opponentPath, opponentTables, opponent.raw, opponent.header);
+        reader_.ReadLog(Handle, opponentPath, opponentTables, opponent.raw, opponent.header);
     for (int t = 0; t < 5; ++t) {
         own.tables[t] = ownTables[t];
         opponent.tables[t] = opponentTables[t];

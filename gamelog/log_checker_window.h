@@ -19,13 +19,15 @@
 class CheckLogReader {
   public:
     virtual ~CheckLogReader() = default;
-    // Reads the log at path on the checker's behalf (nothing of the main window changes): each
+    // Reads the log at path on the checker's behalf (nothing of the main window changes; a box
+    // of the reader belongs to owner, the checker window): each
     // table is reset and then filled from its section (sections 0 to 4), the raw sections
     // (empty when passed) receive sections 5 to 8, and the header is filled once the log's head
     // has been read (it stays as passed otherwise). A log of an unknown version gets the
     // reader's own warning, and is read all the same. True when the whole log was read.
-    virtual bool ReadLog(const std::string& path, const std::array<GridModel*, 5>& tables,
-                         std::array<std::string, 4>& raw, CheckedLogHeader& header) = 0;
+    virtual bool ReadLog(WindowRef owner, const std::string& path,
+                         const std::array<GridModel*, 5>& tables, std::array<std::string, 4>& raw,
+                         TLogHeader& header) = 0;
 };
 
 class TForm3 : public FormModel {

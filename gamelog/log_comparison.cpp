@@ -60,7 +60,7 @@ std::string NamePart(const std::string& path) {
 }
 
 void AddHeaderLines(const CheckedLog& log, CheckResult& result) {
-    const CheckedLogHeader& h = log.header;
+    const TLogHeader& h = log.header;
     auto& lines = result.lines;
     lines.push_back("Log from user: " + ShownLogText(h.UserName));
     lines.push_back("Log origname: " + ShownLogText(h.LogName));

@@ -13,24 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "gamelog/game_log_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_model.h"
-
-// The head of a log as the checker uses it.
-struct CheckedLogHeader {
-    std::int32_t LogVersionTag = 0;
-    std::string LogName;
-    std::string GameExePath;
-    std::string GameFolder;
-    std::string UserName;
-    std::string HomeAbbr;
-    std::string AwayAbbr;
-    double SavedTime = 0.0;
-    double EndTime = 0.0;
-};
-
-inline constexpr std::int32_t kCheckedTag09 = 2109;
-inline constexpr std::int32_t kCheckedTag04 = 2104;
 
 // The five tables of a log in their order in the file.
 enum LogTableIndex { kRosterTable, kPlayersTable, kTeamsTable, kSummaryTable, kRulesTable };
@@ -40,7 +25,7 @@ enum LogRawIndex { kRosterDump, kRulesDump, kSettingsDump, kRulesHistory };
 // What the checker read from one log.
 struct CheckedLog {
     std::string path;  // as the user chose it
-    CheckedLogHeader header;
+    TLogHeader header;
     std::array<const GridModel*, 5> tables{};  // never null
     std::array<std::string, 4> raw;
     bool readWhole = true;  // false when the reader stopped before the end of the log

@@ -5,6 +5,7 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/os/filesystem.h"
@@ -40,6 +41,11 @@ std::optional<std::string> Win32FileDialogs::ChooseFile(WindowRef owner,
         AnsiToWide(DirectoryExists(options.initialPath) ? options.initialPath
                                                         : ExtractFilePath(options.initialPath));
     std::vector<wchar_t> file(32768, L'\0');
+    // The dialog starts at the file last chosen, its name already in place.
+    if (!options.initialPath.empty() && !DirectoryExists(options.initialPath)) {
+        const std::wstring name = AnsiToWide(ExtractFileName(options.initialPath));
+        if (name.size() < file.size()) std::copy(name.begin(), name.end(), file.begin());
+    }
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = reinterpret_cast<HWND>(owner);

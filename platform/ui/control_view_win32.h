@@ -27,6 +27,8 @@ class ControlView {
     virtual bool OnCommand(int /*id*/, UINT /*code*/) { return false; }
     // WM_NOTIFY from one of its windows; *result is the reply when handled.
     virtual bool OnNotify(NMHDR* /*header*/, LRESULT* /*result*/) { return false; }
+    // WM_DRAWITEM for its id (an owner-drawn control); true when it has drawn.
+    virtual bool OnDrawItem(DRAWITEMSTRUCT* /*item*/) { return false; }
     // The hint shown for the control (or for one toolbar button by id), UTF-8; "" for none.
     virtual std::string HintFor(UINT_PTR /*idOrWindow*/) const { return {}; }
 

@@ -17,18 +17,20 @@ std::string WindowTextAnsi(HWND hwnd) {
 
 }  // namespace
 
-EditView::EditView(HWND parent, HFONT font, int id, EditModel& model, const ControlRect& rect)
+EditView::EditView(HWND parent, HFONT font, int id, EditModel& model, const ControlRect& rect,
+                   int browseWidth)
     : id_(id), model_(model) {
+    const int buttonWidth = browseWidth > 0 ? browseWidth : kBrowseWidth;
     DWORD style = WS_VISIBLE | ES_AUTOHSCROLL;
     if (model.TabStop) style |= WS_TABSTOP;
     if (model.ReadOnly) style |= ES_READONLY;
     if (model.PasswordChar) style |= ES_PASSWORD;
     ControlRect field = rect;
-    if (model.HasButton) field.width -= kBrowseWidth + 2;
+    if (model.HasButton) field.width -= buttonWidth + 2;
     hwnd_ = CreateChild(parent, L"EDIT", L"", style, WS_EX_CLIENTEDGE, field, id, font);
     if (model.PasswordChar) SendMessageW(hwnd_, EM_SETPASSWORDCHAR, WPARAM(model.PasswordChar), 0);
     if (model.HasButton) {
-        const ControlRect browse{rect.x + rect.width - kBrowseWidth, rect.y, kBrowseWidth,
+        const ControlRect browse{rect.x + rect.width - buttonWidth, rect.y, buttonWidth,
                                  rect.height};
         button_ = CreateChild(parent, L"BUTTON", L"...", BS_PUSHBUTTON | WS_VISIBLE, 0, browse,
                               id + 1, font);

@@ -7,8 +7,10 @@
 
 class EditView : public ControlView {
   public:
-    // The browse button, when the model has one, gets the id after the edit's.
-    EditView(HWND parent, HFONT font, int id, EditModel& model, const ControlRect& rect);
+    // The browse button, when the model has one, gets the id after the edit's; browseWidth is
+    // its width in pixels (0 for the usual).
+    EditView(HWND parent, HFONT font, int id, EditModel& model, const ControlRect& rect,
+             int browseWidth = 0);
     std::vector<int> Ids() const override;
     std::vector<HWND> Windows() const override { return {hwnd_, button_}; }
     void Render() override;

@@ -227,6 +227,14 @@ LRESULT FormView::Handle(UINT message, WPARAM wp, LPARAM lp) {
             }
             break;
         }
+        case WM_DRAWITEM: {
+            const auto control = byId_.find(int(wp));
+            if (control != byId_.end() &&
+                control->second->OnDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp))) {
+                return TRUE;
+            }
+            break;
+        }
         case WM_TIMER: {
             const auto timer = timers_.find(int(wp));
             if (timer != timers_.end()) {

@@ -19,8 +19,8 @@ namespace {
 // The log checker's texts do not depend on any log.
 class NoLogs : public CheckLogReader {
   public:
-    bool ReadLog(const std::string&, const std::array<GridModel*, 5>&,
-                 std::array<std::string, 4>&, CheckedLogHeader&) override {
+    bool ReadLog(WindowRef, const std::string&, const std::array<GridModel*, 5>&,
+                 std::array<std::string, 4>&, TLogHeader&) override {
         return false;
     }
 };

@@ -17,7 +17,7 @@ namespace {
 
 // What the reader gives for one path.
 struct PreparedLog {
-    CheckedLogHeader header;
+    TLogHeader header;
     std::array<GridModel, 5> tables;
     std::array<std::string, 4> raw;
     bool headRead = true;  // false: the header stays as passed
@@ -27,14 +27,14 @@ struct PreparedLog {
 
 class PreparedReader : public CheckLogReader {
   public:
-    bool ReadLog(const std::string& path, const std::array<GridModel*, 5>& tables,
-                 std::array<std::string, 4>& raw, CheckedLogHeader& header) override {
+    bool ReadLog(WindowRef owner, const std::string& path, const std::array<GridModel*, 5>& tables,
+                 std::array<std::string, 4>& raw, TLogHeader& header) override {
         reads.push_back(path);
         const PreparedLog& log = logs.at(path);
         for (int t = 0; t < 5; ++t)
             *tables[t] = log.tables[t];
         if (log.versionWarning) {
-            Os().dialogs->ShowBox(0, "Wrong or old version of fairshift log.", "Warning!",
+            Os().dialogs->ShowBox(owner, "Wrong or old version of fairshift log.", "Warning!",
                                   MessageIcon::Warning);
         }
         if (log.headRead) header = log.header;
@@ -48,7 +48,7 @@ class PreparedReader : public CheckLogReader {
 
 PreparedLog MatchLog(const std::string& user, const std::string& fileName) {
     PreparedLog log;
-    log.header.LogVersionTag = kCheckedTag09;
+    log.header.LogVersionTag = kLogVersionTag09;
     log.header.LogName = fileName;
     log.header.GameExePath = "C:\\NHL\\nhl2009.exe";
     log.header.GameFolder = "C:\\NHL\\";
@@ -176,7 +176,6 @@ TEST_F(CheckerFixture, RefusalsInTheirOrderLeaveTheListEmpty) {
         EXPECT_TRUE(form.Checkmemo.Lines.empty()) << c.name;
         EXPECT_EQ(reader.reads.size(), c.reads) << c.name;
         for (const auto& box : dialogs.shown) {
-            if (box.owner == 0) continue;  // the reader's own
             EXPECT_EQ(box.owner, form.Handle) << c.name;
             EXPECT_EQ(box.caption, "Warning!") << c.name;
             EXPECT_EQ(box.icon, MessageIcon::Warning) << c.name;

@@ -40,7 +40,7 @@ struct LogParts {
         for (int t = 0; t < 5; ++t)
             log.tables[t] = &tables[t];
         log.path = "C:\\Logs\\NHL09_" + user + "_DET-CHI_07_03_09__21_45_10.log";
-        log.header.LogVersionTag = kCheckedTag09;
+        log.header.LogVersionTag = kLogVersionTag09;
         log.header.LogName = "NHL09_" + user + "_DET-CHI_07_03_09__21_45_10.log";
         log.header.GameExePath = "C:\\Games\\NHL 09\\nhl2009.exe";
         log.header.GameFolder = "C:\\Games\\NHL 09\\";
