@@ -66,6 +66,7 @@ struct MainModuleState {
     // Taken by the roster check; the game log records them.
     std::string GameFolder;   // the game's install folder
     std::string GameExePath;  // the running game executable's full path
+    std::string ExhSavePath;  // the user's exhibition save, as the last roster check found it
     bool IrcBannerSent = false;
     bool HttpGameStarted = false;
 

@@ -16,6 +16,8 @@
 #include "gamelog/log_checker_window.h"
 #include "gamelog/log_checker_window_view_win32.h"
 #include "matchdata/game_libraries.h"
+#include "matchsetup/match_setup_view_win32.h"
+#include "matchsetup/match_setup_window.h"
 #include "platform/os/os_services_win32.h"
 #include "platform/os/wide_text_win32.h"
 #include "platform/ui/form_host_win32.h"
@@ -34,6 +36,9 @@ void RegisterViews(Win32FormHost& host) {
     });
     host.RegisterView("TSearchForm", [](FormModel& form, HWND owner) {
         return MakeSearchView(static_cast<TSearchForm&>(form), owner);
+    });
+    host.RegisterView("TTweakForm1", [](FormModel& form, HWND owner) {
+        return MakeTweakView(static_cast<TTweakForm1&>(form), owner, ProgramIcon());
     });
 }
 

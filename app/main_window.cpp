@@ -87,6 +87,7 @@ TForm1::TForm1() : FormModel("TForm1") {
     RzToolButton2.OnClick = [this] { RzToolButton2Click(); };
     RzToolButton3.OnClick = [this] { RzToolButton3Click(); };
     RzToolButton4.OnClick = [this] { RzToolButton4Click(); };
+    StartGame.OnClick = [this] { StartGameClick(); };
     RzToolButton5.OnClick = [this] { RzToolButton5Click(); };
     BtnUtilities.OnClick = [this] { BtnUtilitiesClick(); };
     RzToolButton6.OnClick = [this] { RzToolButton6Click(); };

@@ -77,6 +77,8 @@ class TForm1 : public FormModel {
     void FillLanguages();
 
     void RzToolButton4Click();
+    // "Start Game": the team table refreshed, then the online match setup window.
+    void StartGameClick();
     void RzToolButton5Click();
     void BtnUtilitiesClick();
     void RzToolButton6Click();

@@ -208,7 +208,16 @@ void TForm1::AnnouncePeriods(unsigned period) {
 void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
     MainModuleState& state = MainState();
     state.GameArmed = false;
-    CheckRoster();
+    {
+        // The roster stays out of sight while the check rebuilds it, and comes back however
+        // the check ends.
+        struct HiddenWhileChecked {
+            GridModel& grid;
+            ~HiddenWhileChecked() { grid.SetVisible(true); }
+        } hidden{PlayerGrid};
+        PlayerGrid.SetVisible(false);
+        CheckRoster();
+    }
     state.EndTime = ToOleDate(Os().clock->Now());
     {
         // The match is over even when its files cannot be written: the next match's log must

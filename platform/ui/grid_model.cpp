@@ -73,3 +73,9 @@ void GridModel::DropOutside() {
         return cell.first.first >= rowCount_ || cell.first.second >= colCount_;
     });
 }
+
+void GridModel::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    ++revision_;
+}

@@ -45,6 +45,10 @@ class GridModel {
             visit(at.second, at.first, text);
     }
 
+    // A hidden table is not drawn; its cells stay.
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
     // Empties every cell, the titles included; counts and widths stay.
     void Clear();
 
@@ -57,6 +61,7 @@ class GridModel {
     int colCount_ = 1;
     int rowCount_ = 2;
     int fixedRows_ = 1;
+    bool visible_ = true;
     std::vector<int> colWidths_;
     std::map<std::pair<int, int>, std::string> cells_;  // (row, col) -> text, never ""
     uint64_t revision_ = 0;

@@ -50,6 +50,7 @@ void GridView::ShowColumns() {
 void GridView::Render() {
     if (model_.Revision() == revision_) return;
     revision_ = model_.Revision();
+    ShowWindow(hwnd_, model_.Visible() ? SW_SHOWNA : SW_HIDE);
     SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
     ShowColumns();
     const int rows = model_.RowCount() - model_.FixedRows();

@@ -126,4 +126,13 @@ std::string DumpWrittenAreas(std::span<const unsigned char> dataArea) {
     return dump;
 }
 
+void MarkWrittenAreas(std::span<unsigned char> dataArea) {
+    for (Area area : {Area::IpAddress, Area::DefaultTeams}) {
+        const AreaBlock& block = BlockOf(area);
+        if (block.offset + block.size > dataArea.size()) continue;
+        std::fill_n(dataArea.begin() + std::ptrdiff_t(block.offset), block.size,
+                    kWrittenAreaMarker);
+    }
+}
+
 }  // namespace gamesim

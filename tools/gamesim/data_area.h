@@ -23,4 +23,9 @@ void ApplyStep(const MatchScript& script, std::uint32_t step, Kind kind,
 // team byte, three spare bytes, the away team byte, three spare bytes).
 std::string DumpWrittenAreas(std::span<const unsigned char> dataArea);
 
+// Fills the two blocks of the dump with kWrittenAreaMarker, so that a dump tells the bytes the
+// program wrote (zeros of a padded text included) from those it left alone.
+inline constexpr unsigned char kWrittenAreaMarker = 0xEE;
+void MarkWrittenAreas(std::span<unsigned char> dataArea);
+
 }  // namespace gamesim

@@ -19,6 +19,11 @@
 //   --install    registers this folder as the game's install folder, as the game's installer
 //                does (HKLM "SOFTWARE\EA SPORTS\NHL 09" or "...\NHL 2004", value "Install Dir",
 //                in the 32-bit view), and creates its "db\db.viv" when there is none
+//   --window-delay-ms  the window shows this long after the start, 1 to 60000 (a game loading)
+//   --mark-blocks      the opponent address and default team blocks start as bytes 0xEE, so a
+//                      dump shows exactly which bytes the program wrote
+// With no arguments at all, the arguments are read from "gamesim_options.txt" in the working
+// folder, one to a line: a copy named as the game's executable then starts as the game does.
 // Paths are taken in the ANSI code page. Exit codes: 0 closed; 2 bad command line or script;
 // 3 the image is not where the game's is (see CheckImage); 4 no window.
 //
@@ -167,6 +172,10 @@ std::vector<std::string> Arguments() {
     for (int i = 1; wide && i < count; ++i)
         args.push_back(WideToAnsi(wide[i]));
     LocalFree(wide);
+    if (args.empty()) {
+        const auto file = ReadWholeFile(kOptionsFileName, kMaxOptionsFileBytes);
+        if (file) args = SplitOptionsFile(*file);
+    }
     return args;
 }
 
@@ -209,10 +218,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         return Fail(kBadArguments, "cannot register the install folder");
     }
     PlantCode();
+    if (g_game.options.markBlocks) MarkWrittenAreas(DataArea());
     ApplyStep(g_game.script, 0, g_game.options.kind, DataArea());
     if (g_game.options.hideTail && !HideTail()) {
         return Fail(kBadImage, "cannot make the tail unreadable");
     }
+
+    if (g_game.options.windowDelayMs) Sleep(g_game.options.windowDelayMs);  // still loading
 
     const KindFormat& format = FormatOf(g_game.options.kind);
     const std::wstring className = g_game.options.windowClass.empty()

@@ -1,5 +1,6 @@
-// The cost of the polling tick and of the address search, on the program's models beside a
-// fake game process that serves the simulated game's image and counts what is asked of it.
+// The cost of the polling tick, of the address search and of the statistics pass, on the program's
+// models beside a fake game process that serves the simulated game's image and counts what is asked
+// of it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_window.h"
 #include "app/main_module_state.h"
+#include "app/main_window.h"
 #include "app/program_forms.h"
 #include "gameaccess/game_access.h"
 #include "platform/os/filesystem.h"
@@ -83,10 +84,10 @@ int main() {
         "0 home DET Detroit Red Wings\n0 away TOR Toronto Maple Leafs\n0 period 1\n"
         "0 clock 800\n0 goals 2 1\n0 end 1\n",
         script, error);
-    gamesim::ApplyStep(script, 0, gamesim::Kind::Nhl09,
-                       {reinterpret_cast<unsigned char*>(game.image().data()) +
-                            gamesim::kDataOffset,
-                        gamesim::kDataSize});
+    gamesim::ApplyStep(
+        script, 0, gamesim::Kind::Nhl09,
+        {reinterpret_cast<unsigned char*>(game.image().data()) + gamesim::kDataOffset,
+         gamesim::kDataSize});
 
     // Installed as usual: the registry names a folder that holds the game's archive.
     CreateFolder(dir / "Game");
@@ -97,23 +98,49 @@ int main() {
 
     auto forms = StartProgram();
     if (!forms) return 1;
-    Form1->FormShow();  // the first search
+    Form1->FormShow();     // the first search
     Form1->Timer1Timer();  // arms the match
 
     const Cost search = Measure(game, 7, [] { Form1->findaddresses(); });
     const Cost snapshot = Measure(game, 7, [] { (void)ReadGameImage(); });
     const Cost tick = Measure(game, 2000, [] { Form1->Timer1Timer(); });
 
-    std::printf("bench_tick: the program's models beside a fake NHL 09 process (35,788,048-byte "
-                "image)\n");
+    // A full match for the statistics pass: 40 named players with their records, 30 events.
+    std::string match;
+    for (int slot = 1; slot <= 20; ++slot) {
+        for (const char* team : {"home", "away"}) {
+            const std::string s = std::to_string(slot);
+            match += "0 name " + std::string(team) + " " + s + " First" + s + " Last" + s + "\n";
+            match += "0 playerstat " + std::string(team) + " " + s + " 0 8D0E0102030405060708\n";
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        static const char* kEvents[] = {"0A1E002000010203", "0A1E01800102220B", "0A1E022501040506"};
+        match += "0 event " + std::to_string(i) + " " + kEvents[i % 3] + "\n";
+    }
+    gamesim::ParseMatchScript(match, script, error);
+    gamesim::ApplyStep(
+        script, 0, gamesim::Kind::Nhl09,
+        {reinterpret_cast<unsigned char*>(game.image().data()) + gamesim::kDataOffset,
+         gamesim::kDataSize});
+    const Cost pass = Measure(game, 200, [] { Form1->readstat(); });
+    const Cost passEach = Measure(game, 200, [] { Form1->readstatValueByValue(); });
+
+    std::printf(
+        "bench_tick: the program's models beside a fake NHL 09 process (35,788,048-byte "
+        "image)\n");
     std::printf("%-16s %10s %10s %8s %8s\n", "", "best", "median", "opens", "reads");
     std::printf("%-16s %8.2f ms %8.2f ms %8d %8d\n", "address search", search.bestMs,
                 search.medianMs, search.opens, search.reads);
     std::printf("%-16s %8.2f ms %8.2f ms %8d %8d\n", "  its snapshot", snapshot.bestMs,
                 snapshot.medianMs, snapshot.opens, snapshot.reads);
-    std::printf("%-16s %8.3f ms %8.3f ms %8d %8d\n", "tick (no report)", tick.bestMs,
-                tick.medianMs, tick.opens, tick.reads);
+    std::printf("%-16s %8.3f ms %8.3f ms %8d %8d\n", "tick (no report)", tick.bestMs, tick.medianMs,
+                tick.opens, tick.reads);
     std::printf("a tick that opened the process for every read would open it %d times\n",
                 tick.reads);
+    std::printf("statistics pass: %d reads, %d opens, %.3f ms\n", pass.reads, pass.opens,
+                pass.medianMs);
+    std::printf("statistics pass, one read a value: %d reads, %d opens, %.3f ms\n", passEach.reads,
+                passEach.opens, passEach.medianMs);
     return MainState().GameAddresses.homegoal > 0 ? 0 : 1;
 }

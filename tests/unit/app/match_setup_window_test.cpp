@@ -14,6 +14,8 @@
 #include "tests/unit/support/fake_message_pump.h"
 #include "tests/unit/support/fake_program_launcher.h"
 #include "tests/unit/support/fake_window_front.h"
+#include "tests/unit/support/linked_libraries.h"
+#include "tools/gamesim/data_area.h"
 #include "tools/gamesim/game_kinds.h"
 
 namespace {
@@ -50,12 +52,14 @@ class MatchSetup : public GameFixture {
         return IniReadString(ini, settings::kSection, key);
     }
 
-    // The window opened as "Start Game" opens it, with the user's actions while it is open.
+    MatchSetup() { BindLinkedLibraries(); }
+
+    // The window opened from "Start Game", with the user's actions while it is open.
     void Open(std::function<void(TTweakForm1&)> user = nullptr) {
         host.whileModal["TTweakForm1"] = [user](FormModel& form) {
             if (user) user(static_cast<TTweakForm1&>(form));
         };
-        TweakForm1->ShowModal();
+        Form1->StartGame.OnClick();
     }
     void Choose(ComboListModel& list, int position) {
         list.ItemIndex = position;
@@ -64,11 +68,8 @@ class MatchSetup : public GameFixture {
 
     // The two blocks Set writes into, filled with marker bytes first.
     void MarkBlocks() {
-        for (Target t : {Target::IpAddress, Target::DefaultTeams}) {
-            const std::size_t at = TargetAddress(kind, t) - kImageBase;
-            std::fill_n(game.image().begin() + std::ptrdiff_t(at), t == Target::IpAddress ? 32 : 8,
-                        '\xEE');
-        }
+        MarkWrittenAreas(std::span<unsigned char>(
+            reinterpret_cast<unsigned char*>(game.image().data()) + kDataOffset, kDataSize));
     }
     std::string IpBlock() { return At(Target::IpAddress, 0, 32); }
     std::string TeamBlock() { return At(Target::DefaultTeams, 0, 8); }
@@ -378,17 +379,21 @@ TEST_F(GameStartedBySet, NothingIsWrittenWhenTheGameDoesNotComeOrTheProgramEnds)
     }
 }
 
-TEST_F(GameStartedBySet, WhileSetWaitsAnotherSetOrCancelReturnsAtOnce) {
+TEST_F(GameStartedBySet, WhileSetWaitsAnotherSetCancelOrStartGameReturnsAtOnce) {
     pump.onTurn = [this](int turn) {
         if (turn == 1) {
             TweakForm1->SetBut.OnClick();
             TweakForm1->Button4.OnClick();
+            Form1->StartGame.OnClick();
         }
         if (turn == 35) RunGame(Kind::Nhl09);
         if (turn % 10 == 0) Tick();
     };
     Set();
     EXPECT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(std::count(host.requests.begin(), host.requests.end(),
+                         FakeFormHost::Request{"ShowModal", TweakForm1}),
+              1);
     EXPECT_EQ(pump.turns, 100);
     EXPECT_FALSE(TweakForm1->SetRunning());
     EXPECT_EQ(front.shown.size(), 1u);

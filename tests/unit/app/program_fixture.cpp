@@ -7,9 +7,12 @@
 #include "app/settings_keys.h"
 #include "gameaccess/ini_file.h"
 #include "platform/os/filesystem.h"
+#include "tests/unit/support/linked_libraries.h"
 
 ProgramFixture::ProgramFixture() {
     ResetMainState();
+    // As the program binds them at start.
+    BindLinkedLibraries();
     desktop.programPath = dir / "Puckwarden.exe";
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd)) savedCwd_ = cwd;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameaccess/game_access.h"
 #include "gameaccess/pattern_search.h"
 #include "tests/unit/support/fake_game_process.h"
@@ -211,6 +213,18 @@ TEST(StepPlayer, DumpShowsTheBlocksTheProgramWrites) {
     area[teams + 4] = 0x2A;
     EXPECT_EQ(DumpWrittenAreas(area),
               "IpAdress=31" + std::string(60, '0') + "FF\r\nDefaultTeams=170000002A000000\r\n");
+}
+
+TEST(StepPlayer, MarkedBlocksTellWrittenBytesFromUntouchedOnes) {
+    std::vector<unsigned char> area(kDataSize, 0);
+    MarkWrittenAreas(area);
+    const std::uint32_t ip = BlockOf(Area::IpAddress).offset;
+    area[ip] = '1';
+    area[ip + 1] = 0;
+    EXPECT_EQ(DumpWrittenAreas(area), "IpAdress=3100" + std::string(60, 'E') +
+                                          "\r\nDefaultTeams=" + std::string(16, 'E') + "\r\n");
+    // Nothing outside the two blocks is marked.
+    EXPECT_EQ(std::count(area.begin(), area.end(), kWrittenAreaMarker), 30 + 8);
 }
 
 }  // namespace

@@ -134,4 +134,23 @@ TEST(CommandLine, OptionsAndTheirValues) {
         EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];
 }
 
+TEST(CommandLine, OptionsFileForAGameStartedWithoutArguments) {
+    const std::vector<std::string> args =
+        SplitOptionsFile("--game\r\nnhl2004\r\n\r\n--script\nC:\\My Scripts\\m.txt\n"
+                         "--window-delay-ms\n3000\n--mark-blocks");
+    EXPECT_EQ(args, (std::vector<std::string>{"--game", "nhl2004", "--script",
+                                              "C:\\My Scripts\\m.txt", "--window-delay-ms",
+                                              "3000", "--mark-blocks"}));
+    Options options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(args, options, error)) << error;
+    EXPECT_EQ(options.scriptPath, "C:\\My Scripts\\m.txt");  // a blank is no separator here
+    EXPECT_EQ(options.windowDelayMs, 3000u);
+    EXPECT_TRUE(options.markBlocks);
+    EXPECT_TRUE(SplitOptionsFile("").empty());
+    for (const char* delay : {"0", "60001", "soon"}) {
+        EXPECT_FALSE(ParseCommandLine({"--window-delay-ms", delay}, options, error)) << delay;
+    }
+}
+
 }  // namespace
