@@ -58,6 +58,10 @@ class RemoteBuffer {
         if (process_) CloseHandle(process_);
     }
     LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+    char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
+    void Write(const void* data, size_t bytes) const {
+        if (address_) WriteProcessMemory(process_, address_, data, bytes, nullptr);
+    }
     std::vector<char> Read() const {
         std::vector<char> data(bytes_, 0);
         if (address_) ReadProcessMemory(process_, address_, data.data(), bytes_, nullptr);
@@ -170,6 +174,21 @@ std::wstring StatusText(HWND statusBar, int panel) {
     const std::vector<char> bytes = buffer.Read();
     const auto* text = reinterpret_cast<const wchar_t*>(bytes.data());
     return std::wstring(text, wcsnlen(text, bytes.size() / sizeof(wchar_t) - 1));
+}
+
+std::wstring ListViewCell(HWND list, int item, int subItem) {
+    // One buffer: the item record, then room for the text it points to.
+    constexpr size_t kTextChars = 1024;
+    RemoteBuffer buffer(list, sizeof(LVITEMW) + kTextChars * sizeof(wchar_t));
+    LVITEMW request{};
+    request.iSubItem = subItem;
+    request.pszText = reinterpret_cast<wchar_t*>(buffer.At(sizeof(LVITEMW)));
+    request.cchTextMax = int(kTextChars);
+    buffer.Write(&request, sizeof request);
+    SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(item), buffer.Address());
+    const std::vector<char> bytes = buffer.Read();
+    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
+    return std::wstring(text, wcsnlen(text, kTextChars - 1));
 }
 
 std::vector<int> StatusEdges(HWND statusBar) {

@@ -62,3 +62,5 @@ bool WaitHidden(HWND window, DWORD ms);
 // Texts of controls in another process: the status bar's panels and its right edges.
 std::wstring StatusText(HWND statusBar, int panel);
 std::vector<int> StatusEdges(HWND statusBar);
+// The text of one cell of a list view in report mode (item 0 is the first row below the header).
+std::wstring ListViewCell(HWND list, int item, int subItem);
