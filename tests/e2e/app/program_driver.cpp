@@ -58,8 +58,9 @@ class RemoteBuffer {
         if (process_) CloseHandle(process_);
     }
     LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
-    void Write(const void* data, size_t count) const {
-        if (address_) WriteProcessMemory(process_, address_, data, count, nullptr);
+    char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
+    void Write(const void* data, size_t bytes) const {
+        if (address_) WriteProcessMemory(process_, address_, data, bytes, nullptr);
     }
     std::vector<char> Read() const {
         std::vector<char> data(bytes_, 0);
@@ -175,6 +176,21 @@ std::wstring StatusText(HWND statusBar, int panel) {
     return std::wstring(text, wcsnlen(text, bytes.size() / sizeof(wchar_t) - 1));
 }
 
+std::wstring ListViewCell(HWND list, int item, int subItem) {
+    // One buffer: the item record, then room for the text it points to.
+    constexpr size_t kTextChars = 1024;
+    RemoteBuffer buffer(list, sizeof(LVITEMW) + kTextChars * sizeof(wchar_t));
+    LVITEMW request{};
+    request.iSubItem = subItem;
+    request.pszText = reinterpret_cast<wchar_t*>(buffer.At(sizeof(LVITEMW)));
+    request.cchTextMax = int(kTextChars);
+    buffer.Write(&request, sizeof request);
+    SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(item), buffer.Address());
+    const std::vector<char> bytes = buffer.Read();
+    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
+    return std::wstring(text, wcsnlen(text, kTextChars - 1));
+}
+
 std::vector<int> StatusEdges(HWND statusBar) {
     RemoteBuffer buffer(statusBar, 64 * sizeof(int));
     const int parts = int(SendMessageW(statusBar, SB_GETPARTS, 64, buffer.Address()));
@@ -202,20 +218,4 @@ HWND FindControl(HWND window, int id) {
 
 int ListRows(HWND list) {
     return int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-}
-
-std::wstring ListCell(HWND list, int row, int column) {
-    // The item and its text buffer in the list's own process, where the list writes the text.
-    constexpr size_t kChars = 512;
-    RemoteBuffer buffer(list, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
-    if (!buffer.Address()) return L"";
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.cchTextMax = int(kChars);
-    item.pszText = reinterpret_cast<LPWSTR>(buffer.Address() + LPARAM(sizeof(LVITEMW)));
-    buffer.Write(&item, sizeof item);
-    SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(row), buffer.Address());
-    const std::vector<char> bytes = buffer.Read();
-    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
-    return std::wstring(text, wcsnlen(text, kChars - 1));
 }

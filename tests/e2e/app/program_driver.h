@@ -65,7 +65,7 @@ std::vector<int> StatusEdges(HWND statusBar);
 
 // A control anywhere below the window (grids sit inside their group boxes), or nullptr.
 HWND FindControl(HWND window, int id);
-// A table's list view in another process: its rows below the title row, and one cell's text
-// (row 0 is the first row below the titles).
+// A table's list view in another process: its rows below the title row.
 int ListRows(HWND list);
-std::wstring ListCell(HWND list, int row, int column);
+// The text of one cell of a list view in report mode (item 0 is the first row below the header).
+std::wstring ListViewCell(HWND list, int item, int subItem);

@@ -79,8 +79,8 @@ TEST_F(RosterCheck, UpdateStatAndLogInfoFillsTheRosterDuringTheMatch) {
     ASSERT_TRUE(WaitUntil([&] { return ListRows(roster) == 11; }, 15000)) << ListRows(roster);
     std::vector<std::wstring> names, teams;
     for (int r = 0; r < ListRows(roster); ++r) {
-        names.push_back(ListCell(roster, r, 0));
-        teams.push_back(ListCell(roster, r, 1));
+        names.push_back(ListViewCell(roster, r, 0));
+        teams.push_back(ListViewCell(roster, r, 1));
     }
     EXPECT_EQ(names,
               (std::vector<std::wstring>{L"LIDSTROM NICKLAS", L"DATSYUK PAVEL",
@@ -89,15 +89,15 @@ TEST_F(RosterCheck, UpdateStatAndLogInfoFillsTheRosterDuringTheMatch) {
                                          L"STAJAN MATT", L"HAGMAN NIKLAS", L"TOSKALA VESA"}));
     EXPECT_EQ(teams[0], L"DET");
     EXPECT_EQ(teams[10], L"TOR");
-    EXPECT_EQ(ListCell(roster, 0, 21), L"6'2\"");  // the save's body
-    EXPECT_EQ(ListCell(roster, 4, 2), L"Goalie");
+    EXPECT_EQ(ListViewCell(roster, 0, 21), L"6'2\"");  // the save's body
+    EXPECT_EQ(ListViewCell(roster, 4, 2), L"Goalie");
     for (bool home : {true, false}) {
         for (const gamedb::Shown& p : gamedb::SimulatedLineup(Game::Nhl09, home)) {
-            EXPECT_EQ(ListCell(stats, (home ? 0 : 20) + p.slot - 1, 12), std::to_wstring(p.id))
+            EXPECT_EQ(ListViewCell(stats, (home ? 0 : 20) + p.slot - 1, 12), std::to_wstring(p.id))
                 << p.last;
         }
     }
-    EXPECT_EQ(ListCell(stats, 5, 12), L"");  // a player the roster does not hold
+    EXPECT_EQ(ListViewCell(stats, 5, 12), L"");  // a player the roster does not hold
     EXPECT_TRUE(TempFiles(folder).empty());
     EXPECT_EQ(File(folder, "exhibition.txt"), "exhibition.exh: " + savePath + "\r\n");
 
@@ -111,8 +111,8 @@ TEST_F(RosterCheck, UpdateStatAndLogInfoFillsTheRosterDuringTheMatch) {
     DeleteFileAt(savePath);
     ClickToolbar(main, ids::kRzToolButton4);
     ASSERT_TRUE(WaitUntil([&] { return ListRows(roster) == 1; }, 15000)) << ListRows(roster);
-    EXPECT_EQ(ListCell(roster, 0, 0), L"");
-    EXPECT_EQ(ListCell(stats, 0, 12), L"");
+    EXPECT_EQ(ListViewCell(roster, 0, 0), L"");
+    EXPECT_EQ(ListViewCell(stats, 0, 12), L"");
     EXPECT_TRUE(WaitUntil(
         [&] { return TempFiles(folder) == std::vector<std::string>{"nhl2009PC.tdb"}; }, 5000));
     EXPECT_EQ(File(folder, "exhibition.txt"), "exhibition.exh: " + savePath + "\r\n");
