@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -58,6 +59,11 @@ class RemoteBuffer {
         if (process_) CloseHandle(process_);
     }
     LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+    char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
+    void Write(const void* data, size_t bytes) const {
+        if (address_)
+            WriteProcessMemory(process_, address_, data, std::min(bytes, bytes_), nullptr);
+    }
     std::vector<char> Read() const {
         std::vector<char> data(bytes_, 0);
         if (address_) ReadProcessMemory(process_, address_, data.data(), bytes_, nullptr);
@@ -178,4 +184,22 @@ std::vector<int> StatusEdges(HWND statusBar) {
     const std::vector<char> bytes = buffer.Read();
     const auto* edges = reinterpret_cast<const int*>(bytes.data());
     return std::vector<int>(edges, edges + std::max(parts, 0));
+}
+
+std::wstring ListCell(HWND list, int item, int subItem) {
+    constexpr size_t kTextChars = 1024;
+    RemoteBuffer buffer(list, sizeof(LVITEMW) + kTextChars * sizeof(wchar_t));
+    LVITEMW request{};
+    request.iSubItem = subItem;
+    request.pszText = reinterpret_cast<wchar_t*>(buffer.At(sizeof(LVITEMW)));
+    request.cchTextMax = int(kTextChars);
+    buffer.Write(&request, sizeof request);
+    SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(item), buffer.Address());
+    const std::vector<char> bytes = buffer.Read();
+    const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
+    return std::wstring(text, wcsnlen(text, kTextChars - 1));
+}
+
+int ListRows(HWND list) {
+    return int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
 }

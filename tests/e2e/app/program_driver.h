@@ -62,3 +62,8 @@ bool WaitHidden(HWND window, DWORD ms);
 // Texts of controls in another process: the status bar's panels and its right edges.
 std::wstring StatusText(HWND statusBar, int panel);
 std::vector<int> StatusEdges(HWND statusBar);
+
+// A cell of a list view in another process (LVM_GETITEMTEXTW into a buffer of that process),
+// and the number of its items.
+std::wstring ListCell(HWND list, int item, int subItem);
+int ListRows(HWND list);
