@@ -178,15 +178,8 @@ std::wstring StatusText(HWND statusBar, int panel) {
     return std::wstring(text, wcsnlen(text, bytes.size() / sizeof(wchar_t) - 1));
 }
 
-std::vector<int> StatusEdges(HWND statusBar) {
-    RemoteBuffer buffer(statusBar, 64 * sizeof(int));
-    const int parts = int(SendMessageW(statusBar, SB_GETPARTS, 64, buffer.Address()));
-    const std::vector<char> bytes = buffer.Read();
-    const auto* edges = reinterpret_cast<const int*>(bytes.data());
-    return std::vector<int>(edges, edges + std::max(parts, 0));
-}
-
-std::wstring ListCell(HWND list, int item, int subItem) {
+std::wstring ListViewCell(HWND list, int item, int subItem) {
+    // One buffer: the item record, then room for the text it points to.
     constexpr size_t kTextChars = 1024;
     RemoteBuffer buffer(list, sizeof(LVITEMW) + kTextChars * sizeof(wchar_t));
     LVITEMW request{};
@@ -198,6 +191,14 @@ std::wstring ListCell(HWND list, int item, int subItem) {
     const std::vector<char> bytes = buffer.Read();
     const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
     return std::wstring(text, wcsnlen(text, kTextChars - 1));
+}
+
+std::vector<int> StatusEdges(HWND statusBar) {
+    RemoteBuffer buffer(statusBar, 64 * sizeof(int));
+    const int parts = int(SendMessageW(statusBar, SB_GETPARTS, 64, buffer.Address()));
+    const std::vector<char> bytes = buffer.Read();
+    const auto* edges = reinterpret_cast<const int*>(bytes.data());
+    return std::vector<int>(edges, edges + std::max(parts, 0));
 }
 
 int ListRows(HWND list) {

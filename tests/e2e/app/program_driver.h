@@ -62,8 +62,7 @@ bool WaitHidden(HWND window, DWORD ms);
 // Texts of controls in another process: the status bar's panels and its right edges.
 std::wstring StatusText(HWND statusBar, int panel);
 std::vector<int> StatusEdges(HWND statusBar);
-
-// A cell of a list view in another process (LVM_GETITEMTEXTW into a buffer of that process),
-// and the number of its items.
-std::wstring ListCell(HWND list, int item, int subItem);
+// The text of one cell of a list view in report mode (item 0 is the first row below the header).
+std::wstring ListViewCell(HWND list, int item, int subItem);
+// The number of rows of a list view in another process, the header not counted.
 int ListRows(HWND list);

@@ -121,7 +121,7 @@ TEST_F(GameAndProgram, TheMatchFillsTheFourGrids) {
     EXPECT_EQ(ListRows(list("StatGrid")), 2);
     EXPECT_EQ(ListRows(list("RulesGrid")), 1);
     for (const GridCell& cell : FullMatchCells09()) {
-        EXPECT_EQ(ListCell(list(cell.grid), cell.row - 1, cell.col), Cp1252ToWide(cell.text))
+        EXPECT_EQ(ListViewCell(list(cell.grid), cell.row - 1, cell.col), Cp1252ToWide(cell.text))
             << cell.grid << " " << cell.col << "," << cell.row;
     }
     game.Close();

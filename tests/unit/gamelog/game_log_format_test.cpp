@@ -163,4 +163,8 @@ TEST(GameLogFormat, AHeaderAndBodyAloneIsALogOfEmptySections) {
     for (const std::string& s : back.Sections) EXPECT_EQ(s, "");
 }
 
+TEST(GameLogFormat, TheSampleLogHasTheFingerprintTheWindowsBuildChecks) {
+    EXPECT_EQ(Fingerprint(AssembleGameLog(MakeSampleLog())), kSampleLogFingerprint);
+}
+
 }  // namespace
