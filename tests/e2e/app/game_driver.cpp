@@ -13,10 +13,27 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms) {
     return true;
 }
 
+HWND FindControl(HWND window, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            if (GetDlgCtrlID(child) != s->id) return TRUE;
+            s->found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 std::wstring ControlText(HWND window, int id) {
     wchar_t text[1024] = {};
-    if (HWND found = FindControl(window, id)) {
-        SendMessageW(found, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    if (HWND control = FindControl(window, id)) {
+        SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -60,7 +61,8 @@ class RemoteBuffer {
     LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
     char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
     void Write(const void* data, size_t bytes) const {
-        if (address_) WriteProcessMemory(process_, address_, data, bytes, nullptr);
+        if (address_)
+            WriteProcessMemory(process_, address_, data, std::min(bytes, bytes_), nullptr);
     }
     std::vector<char> Read() const {
         std::vector<char> data(bytes_, 0);
@@ -197,23 +199,6 @@ std::vector<int> StatusEdges(HWND statusBar) {
     const std::vector<char> bytes = buffer.Read();
     const auto* edges = reinterpret_cast<const int*>(bytes.data());
     return std::vector<int>(edges, edges + std::max(parts, 0));
-}
-
-HWND FindControl(HWND window, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(lp);
-            if (GetDlgCtrlID(child) != s->id) return TRUE;
-            s->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 int ListRows(HWND list) {

@@ -63,9 +63,7 @@ bool WaitHidden(HWND window, DWORD ms);
 std::wstring StatusText(HWND statusBar, int panel);
 std::vector<int> StatusEdges(HWND statusBar);
 
-// A control anywhere below the window (grids sit inside their group boxes), or nullptr.
-HWND FindControl(HWND window, int id);
-// A table's list view in another process: its rows below the title row.
-int ListRows(HWND list);
 // The text of one cell of a list view in report mode (item 0 is the first row below the header).
 std::wstring ListViewCell(HWND list, int item, int subItem);
+// The number of rows of a list view in another process, the header not counted.
+int ListRows(HWND list);
