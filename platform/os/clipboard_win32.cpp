@@ -32,6 +32,15 @@ bool Give(UINT format, HGLOBAL block) {
     return false;
 }
 
+// Another program (a clipboard viewer, say) may hold the clipboard for a moment.
+bool OpenBriefly(HWND owner) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Win32Clipboard::SetText(WindowRef owner, const std::string& textUtf8) {
@@ -39,7 +48,7 @@ bool Win32Clipboard::SetText(WindowRef owner, const std::string& textUtf8) {
     const std::string ansi = WideToAnsi(wide);
     HGLOBAL unicodeBlock = BlockOf(wide.data(), wide.size() * sizeof(wchar_t), sizeof(wchar_t));
     HGLOBAL ansiBlock = BlockOf(ansi.data(), ansi.size(), 1);
-    if (!unicodeBlock || !ansiBlock || !OpenClipboard(reinterpret_cast<HWND>(owner))) {
+    if (!unicodeBlock || !ansiBlock || !OpenBriefly(reinterpret_cast<HWND>(owner))) {
         if (unicodeBlock) GlobalFree(unicodeBlock);
         if (ansiBlock) GlobalFree(ansiBlock);
         return false;

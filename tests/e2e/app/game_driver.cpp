@@ -35,14 +35,20 @@ std::wstring ControlText(HWND window, int id) {
 }
 
 SimulatedGame::SimulatedGame(const ProgramFolder& folder, Kind kind, const std::wstring& script,
-                             const std::wstring& extra)
+                             const std::wstring& extra, bool ownCopy)
     : kind_(kind), installDir_(folder.Path() + L"Game\\") {
     // A backslash before a closing quote is doubled, as the command line's rules want.
     const std::wstring args = std::wstring(L"--game ") +
                               (kind == Kind::Nhl09 ? L"nhl09" : L"nhl2004") + L" --install \"" +
                               installDir_ + L"\\\" --step-ms 1000 --script \"" + ExeFolder() +
                               L"scripts\\" + script + L"\" " + extra;
-    if (!process_.Start(ExeFolder() + L"gamesim.exe", args)) return;
+    std::wstring exe = ExeFolder() + L"gamesim.exe";
+    if (ownCopy) {
+        CreateDirectoryW(installDir_.c_str(), nullptr);
+        if (!CopyFileW(exe.c_str(), (installDir_ + L"gamesim.exe").c_str(), FALSE)) return;
+        exe = installDir_ + L"gamesim.exe";
+    }
+    if (!process_.Start(exe, args)) return;
     started_ = WaitUntil([&] { return Window() != nullptr; }, 20000);
 }
 

@@ -19,8 +19,10 @@ std::wstring ControlText(HWND window, int id);
 // under "Game\"; closed, if still running, when the object goes.
 class SimulatedGame {
   public:
+    // ownCopy: the game runs from a copy of gamesim.exe inside its install folder, as a player's
+    // own game does (its executable lies in the folder it was installed to).
     SimulatedGame(const ProgramFolder& folder, gamesim::Kind kind, const std::wstring& script,
-                  const std::wstring& extra = L"");
+                  const std::wstring& extra = L"", bool ownCopy = false);
     bool Started() const { return started_; }
     // The game's window, or nullptr once it is gone.
     HWND Window() const;
