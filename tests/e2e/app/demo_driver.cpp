@@ -1,7 +1,8 @@
 // The demo's driver, writing screenshots into bin\screens\:
 //   pw_demo <language>   the program's main, settings and help windows (<window>_<language>.bmp)
 //   pw_demo match        the program beside the simulated game playing an NHL 09 match, during
-//                        the match and after it (match_during.bmp, match_after.bmp)
+//                        the match and after it (match_during.bmp, match_after.bmp), and the
+//                        main window with the grids the match filled (match_grids.bmp)
 #include <windows.h>
 
 #include <cstdio>
@@ -73,15 +74,18 @@ int WatchMatch() {
     if (!game.Started()) return 1;
     SetWindowPos(game.Window(), nullptr, 0, 0, 420, 190, SWP_NOZORDER);
     HWND status = GetDlgItem(program.Main(), ids::kStatusBar1);
-    const bool found = WaitUntil(
-        [&] { return StatusText(status, 1) == L" NHL status: Active NHL09"; }, 15000);
+    const bool found =
+        WaitUntil([&] { return StatusText(status, 1) == L" NHL status: Active NHL09"; }, 15000);
     Sleep(9000);  // into the first period
     bool ok = found && Shoot(nullptr, L"match_during", true);
     // The script's last step (the game's end byte) comes 36 steps after the start.
-    WaitUntil([&] { return ControlText(program.Main(), ids::kLabel1) == L"Now in Game Period #:3"; },
-              40000);
+    WaitUntil(
+        [&] { return ControlText(program.Main(), ids::kLabel1) == L"Now in Game Period #:3"; },
+        40000);
     Sleep(16000);
     ok = Shoot(nullptr, L"match_after", true) && ok;
+    // The end of the match filled the rules, player, team and summary grids.
+    ok = Shoot(program.Main(), L"match_grids") && ok;
     Report(folder, L"addr.txt");
     Report(folder, L"NHL_Folder.txt");
     KeepMatchFiles(folder);
