@@ -45,10 +45,28 @@ void Report(const ProgramFolder& folder, const wchar_t* file) {
     fwprintf(stderr, L"--- %ls\n%hs", file, text.c_str());
 }
 
+// The match's game log and statistics files, out of the folder that goes with the run.
+void KeepMatchFiles(const ProgramFolder& folder) {
+    const std::wstring out = ExeFolder() + L"demo-output\\";
+    CreateDirectoryW(out.c_str(), nullptr);
+    const std::wstring logs = folder.Path() + L"Logs\\";
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((logs + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        CopyFileW((logs + found.cFileName).c_str(), (out + found.cFileName).c_str(), FALSE);
+        fwprintf(stderr, L"kept %ls\n", found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 // The program follows a whole simulated NHL 09 match, the game's window beside its own.
 int WatchMatch() {
     ProgramFolder folder(L"demo_match");
-    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    folder.WriteIni(
+        "[Options]\r\nLanguage=English\r\nIRCNick=Demo\r\nStatSaveFormat1=1\r\n"
+        "StatSaveFormat2=1\r\nStatSaveFormat3=1\r\n");
     RunningProgram program(folder);
     if (!program.Started()) return 1;
     SetWindowPos(program.Main(), nullptr, 222, 196, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -70,6 +88,7 @@ int WatchMatch() {
     ok = Shoot(program.Main(), L"match_grids") && ok;
     Report(folder, L"addr.txt");
     Report(folder, L"NHL_Folder.txt");
+    KeepMatchFiles(folder);
     game.Close();
     return program.CloseAndWait() && ok ? 0 : 1;
 }
