@@ -12,7 +12,7 @@ BIN="$BUILD/bin"
 
 wine_session_start "$BUILD"
 cd "$BIN"
-rm -rf "$BIN/screens"
+rm -rf "$BIN/screens" "$BIN/demo-output"
 echo "-- the program watches a simulated match (about a minute)"
 timeout 180 wine "$BIN/pw_demo.exe" match
 for language in English Russian; do
@@ -30,4 +30,18 @@ for shot in "${shots[@]}"; do
     convert "$shot" "$png"
     echo "screenshot: $png"
 done
+# The match's game log and statistics files beside the screenshots.
+OUTPUT="$(dirname "$SCREENS")/demo-output"
+rm -rf "$OUTPUT"
+mkdir -p "$OUTPUT"
+cp "$BIN"/demo-output/* "$OUTPUT"/ 2>/dev/null || true
+for kept in "$OUTPUT"/*; do echo "match file: $kept"; done
+html=$(ls "$OUTPUT"/*_gamestat__*.html 2>/dev/null | head -n 1 || true)
+if [ -n "$html" ] && command -v chromium >/dev/null; then
+    chromium --headless --no-sandbox --disable-gpu --user-data-dir="$BUILD/chromium-profile" \
+        --window-size=1024,400 --screenshot="$SCREENS/summary_html.png" "file://$html" >/dev/null 2>&1
+    echo "screenshot: $SCREENS/summary_html.png"
+else
+    echo "(no chromium: the summary's HTML file is not rendered)"
+fi
 wine_session_end

@@ -14,14 +14,17 @@ wine_env() {
     export LC_ALL=C.UTF-8    # keeps the ANSI code page at 1252
 }
 
-# A template prefix is made once (about 10 s) and cloned for each session in no time.
+# A template prefix is made once (about 10 s) and cloned for each session in no time; it is
+# made again when the script that makes it has changed.
 wine_prefix_for() {
     local build=$1
     local template="$PW_ROOT/build/wine-template"
-    if [ ! -f "$template/.pw-ready" ]; then
+    local stamp
+    stamp=$(md5sum "$PW_ROOT/cmake/make_prefix.sh" | cut -d' ' -f1)
+    if [ "$(cat "$template/.pw-ready" 2>/dev/null)" != "$stamp" ]; then
         echo "-- making the Wine prefix template"
         sh "$PW_ROOT/cmake/make_prefix.sh" "$template" >/dev/null 2>&1
-        touch "$template/.pw-ready"
+        echo "$stamp" >"$template/.pw-ready"
     fi
     sh "$PW_ROOT/cmake/clone_prefix.sh" "$template" "$build/wineprefix"
     rm -f "$build/wineprefix/.pw-ready"

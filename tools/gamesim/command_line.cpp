@@ -54,6 +54,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             good = ParseMilliseconds(value, kLongestStepMs, options.stepMs);
         } else if (name == "--dump") {
             options.dumpPath = value;
+        } else if (name == "--exh") {
+            good = value.size() == 4;
+            options.exh = value;
         } else if (name == "--install") {
             good = !value.empty();
             options.installDir = value;

@@ -16,10 +16,11 @@ struct Options {
     std::string scriptPath;   // UTF-8; empty: no script, the data area stays zero
     std::uint32_t stepMs = 1000;
     bool hideTail = false;
-    std::string dumpPath;    // UTF-8; empty: no dump at closing
-    std::string installDir;  // empty: the game is not registered as installed
-    std::uint32_t windowDelayMs = 0;  // the window shows this long after the start
-    bool markBlocks = false;  // the blocks the program writes start as marker bytes
+    std::string dumpPath;                 // UTF-8; empty: no dump at closing
+    std::string installDir;               // empty: the game is not registered as installed
+    std::uint32_t windowDelayMs = 0;      // the window shows this long after the start
+    bool markBlocks = false;              // the blocks the program writes start as marker bytes
+    std::string exh = kExhibitionSuffix;  // the four bytes after the save names, as bytes
 };
 
 // Started with no arguments, the simulated game takes them from this file in its working

@@ -90,11 +90,14 @@ std::string CaptureOf(Kind kind, Target target) {
     return LittleEndian(TargetAddress(kind, target), 4);
 }
 
-std::vector<Placement> CodePlacements(Kind kind) {
+std::vector<Placement> CodePlacements(Kind kind, const std::string& exhibitionSuffix) {
     std::vector<Placement> placements;
     std::uint32_t offset = kCodeOffset + kPatternSkew;
     for (const CodePattern& pattern : FormatOf(kind).patterns) {
-        placements.push_back({offset, PatternBytes(pattern.text, CaptureOf(kind, pattern.target))});
+        const std::string capture = pattern.target == Target::ExhibitionSuffix
+                                        ? exhibitionSuffix
+                                        : CaptureOf(kind, pattern.target);
+        placements.push_back({offset, PatternBytes(pattern.text, capture)});
         offset += kPatternStride;
     }
     return placements;

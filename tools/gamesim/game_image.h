@@ -97,7 +97,9 @@ std::string PatternBytes(const std::string& patternText, const std::string& capt
 std::string CaptureOf(Kind kind, Target target);
 
 // The planted code of the kind: every pattern of its table at its place.
-std::vector<Placement> CodePlacements(Kind kind);
+// The exhibition save's four bytes are kExhibitionSuffix unless given.
+std::vector<Placement> CodePlacements(Kind kind,
+                                      const std::string& exhibitionSuffix = kExhibitionSuffix);
 
 // The whole span as the fake process serves it: the planted code, and zeros elsewhere.
 std::string BuildImage(Kind kind);

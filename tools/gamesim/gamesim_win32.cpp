@@ -4,7 +4,7 @@
 //
 // Command line (every option may be left out):
 //   gamesim.exe [--game nhl09|nhl2004] [--title 1|2] [--class NAME] [--script FILE]
-//               [--step-ms N] [--hide-tail] [--dump FILE]
+//               [--step-ms N] [--hide-tail] [--dump FILE] [--exh XXXX] [--install DIR]
 //   --game       which game to stand in for (default nhl09)
 //   --title      1: "NHL® 09" / "NHL® 2004"; 2: "NHL™ 09" / "NHL™ 2004" (default 1)
 //   --class      the window's class (default "WINCLASS1" for nhl09, "Nhl2004SimWindow" for
@@ -16,6 +16,8 @@
 //                of the span, so a snapshot holds only the first 0x1800000 bytes
 //   --dump       at closing, writes the blocks the program writes into (opponent address,
 //                default teams) to this file (format in data_area.h)
+//   --exh        the four bytes that follow the save names in the image (default ".exh"),
+//                which end the name of the user's exhibition save; ANSI code page
 //   --install    registers this folder as the game's install folder, as the game's installer
 //                does (HKLM "SOFTWARE\EA SPORTS\NHL 09" or "...\NHL 2004", value "Install Dir",
 //                in the 32-bit view), and creates its "db\db.viv" when there is none
@@ -87,7 +89,7 @@ bool CheckImage() {
 }
 
 void PlantCode() {
-    for (const Placement& p : CodePlacements(g_game.options.kind)) {
+    for (const Placement& p : CodePlacements(g_game.options.kind, g_game.options.exh)) {
         std::memcpy(ImageAt(p.offset), p.bytes.data(), p.bytes.size());
     }
 }

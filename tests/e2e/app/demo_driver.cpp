@@ -1,7 +1,8 @@
 // The demo's driver, writing screenshots into bin\screens\:
 //   pw_demo <language>   the program's main, settings and help windows (<window>_<language>.bmp)
 //   pw_demo match        the program beside the simulated game playing an NHL 09 match, during
-//                        the match and after it (match_during.bmp, match_after.bmp)
+//                        the match and after it (match_during.bmp, match_after.bmp), and the
+//                        main window with the grids the match filled (match_grids.bmp)
 #include <windows.h>
 
 #include <cstdio>
@@ -44,10 +45,28 @@ void Report(const ProgramFolder& folder, const wchar_t* file) {
     fwprintf(stderr, L"--- %ls\n%hs", file, text.c_str());
 }
 
+// The match's game log and statistics files, out of the folder that goes with the run.
+void KeepMatchFiles(const ProgramFolder& folder) {
+    const std::wstring out = ExeFolder() + L"demo-output\\";
+    CreateDirectoryW(out.c_str(), nullptr);
+    const std::wstring logs = folder.Path() + L"Logs\\";
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((logs + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        CopyFileW((logs + found.cFileName).c_str(), (out + found.cFileName).c_str(), FALSE);
+        fwprintf(stderr, L"kept %ls\n", found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 // The program follows a whole simulated NHL 09 match, the game's window beside its own.
 int WatchMatch() {
     ProgramFolder folder(L"demo_match");
-    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    folder.WriteIni(
+        "[Options]\r\nLanguage=English\r\nIRCNick=Demo\r\nStatSaveFormat1=1\r\n"
+        "StatSaveFormat2=1\r\nStatSaveFormat3=1\r\n");
     RunningProgram program(folder);
     if (!program.Started()) return 1;
     SetWindowPos(program.Main(), nullptr, 222, 196, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -55,17 +74,21 @@ int WatchMatch() {
     if (!game.Started()) return 1;
     SetWindowPos(game.Window(), nullptr, 0, 0, 420, 190, SWP_NOZORDER);
     HWND status = GetDlgItem(program.Main(), ids::kStatusBar1);
-    const bool found = WaitUntil(
-        [&] { return StatusText(status, 1) == L" NHL status: Active NHL09"; }, 15000);
+    const bool found =
+        WaitUntil([&] { return StatusText(status, 1) == L" NHL status: Active NHL09"; }, 15000);
     Sleep(9000);  // into the first period
     bool ok = found && Shoot(nullptr, L"match_during", true);
     // The script's last step (the game's end byte) comes 36 steps after the start.
-    WaitUntil([&] { return ControlText(program.Main(), ids::kLabel1) == L"Now in Game Period #:3"; },
-              40000);
+    WaitUntil(
+        [&] { return ControlText(program.Main(), ids::kLabel1) == L"Now in Game Period #:3"; },
+        40000);
     Sleep(16000);
     ok = Shoot(nullptr, L"match_after", true) && ok;
+    // The end of the match filled the rules, player, team and summary grids.
+    ok = Shoot(program.Main(), L"match_grids") && ok;
     Report(folder, L"addr.txt");
     Report(folder, L"NHL_Folder.txt");
+    KeepMatchFiles(folder);
     game.Close();
     return program.CloseAndWait() && ok ? 0 : 1;
 }

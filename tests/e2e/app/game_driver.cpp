@@ -13,7 +13,7 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms) {
     return true;
 }
 
-std::wstring ControlText(HWND window, int id) {
+HWND FindControl(HWND window, int id) {
     struct Search {
         int id;
         HWND found;
@@ -27,9 +27,13 @@ std::wstring ControlText(HWND window, int id) {
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring ControlText(HWND window, int id) {
     wchar_t text[1024] = {};
-    if (search.found) {
-        SendMessageW(search.found, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    if (HWND control = FindControl(window, id)) {
+        SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
     }
     return text;
 }

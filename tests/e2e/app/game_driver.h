@@ -12,6 +12,8 @@
 // Polls condition every 100 ms for up to ms.
 bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 
+// A control anywhere below the window, or nullptr.
+HWND FindControl(HWND window, int id);
 // The text of a control anywhere below the window (labels sit inside their group boxes).
 std::wstring ControlText(HWND window, int id);
 

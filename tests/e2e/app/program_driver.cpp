@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -60,7 +61,8 @@ class RemoteBuffer {
     LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
     char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
     void Write(const void* data, size_t bytes) const {
-        if (address_) WriteProcessMemory(process_, address_, data, bytes, nullptr);
+        if (address_)
+            WriteProcessMemory(process_, address_, data, std::min(bytes, bytes_), nullptr);
     }
     std::vector<char> Read() const {
         std::vector<char> data(bytes_, 0);
@@ -197,4 +199,8 @@ std::vector<int> StatusEdges(HWND statusBar) {
     const std::vector<char> bytes = buffer.Read();
     const auto* edges = reinterpret_cast<const int*>(bytes.data());
     return std::vector<int>(edges, edges + std::max(parts, 0));
+}
+
+int ListRows(HWND list) {
+    return int(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
 }

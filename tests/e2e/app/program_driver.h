@@ -62,5 +62,8 @@ bool WaitHidden(HWND window, DWORD ms);
 // Texts of controls in another process: the status bar's panels and its right edges.
 std::wstring StatusText(HWND statusBar, int panel);
 std::vector<int> StatusEdges(HWND statusBar);
+
 // The text of one cell of a list view in report mode (item 0 is the first row below the header).
 std::wstring ListViewCell(HWND list, int item, int subItem);
+// The number of rows of a list view in another process, the header not counted.
+int ListRows(HWND list);

@@ -10,6 +10,7 @@
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/app/program_driver.h"
 #include "tests/fixtures/address_note.h"
+#include "tests/fixtures/match_grid_cells.h"
 #include "tools/gamesim/game_image.h"
 #include "tools/gamesim/game_kinds.h"
 
@@ -40,9 +41,9 @@ TEST_F(GameAndProgram, GameFirstThenProgram) {
 
     EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
     EXPECT_EQ(File(folder, L"addr.txt"), ExpectedAddressNote(Kind::Nhl09));
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(program.Main(), ids::kLabel2) ==
-                                       L"Home Team:Detroit Red Wings"; },
-                          5000));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ControlText(program.Main(), ids::kLabel2) == L"Home Team:Detroit Red Wings"; },
+        5000));
     EXPECT_EQ(ControlText(program.Main(), ids::kLabel1), L"Now in Game Period #:1");
     EXPECT_EQ(ControlText(program.Main(), ids::kLabel3), L"Away Team:Toronto Maple Leafs");
     EXPECT_EQ(Panel(program, 0), L" " + game.InstallDir() + L"db\\db.viv");
@@ -93,6 +94,40 @@ TEST_F(GameAndProgram, ProgramFirstThenGameAppearsAndReappears) {
     EXPECT_TRUE(program.CloseAndWait());
 }
 
+// The whole match played quickly; then "Update Stat and Log Info" runs the statistics pass
+// over the game at its last step, and the four list views show the expected cells.
+TEST_F(GameAndProgram, TheMatchFillsTheFourGrids) {
+    ProgramFolder folder(L"match_grids");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    SimulatedGame game(folder, Kind::Nhl09, L"nhl09_full_match.txt", L"--step-ms 50");
+    ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
+    Sleep(3000);  // the script's 37 steps are over: the game stays at its last one
+    ClickToolbar(program.Main(), ids::kRzToolButton4);
+
+    const auto list = [&](const std::string& grid) {
+        const int id = grid == "RulesGrid"    ? ids::kRulesGrid
+                       : grid == "StatGrid"   ? ids::kStatGrid
+                       : grid == "PlayerStat" ? ids::kPlayerStat
+                                              : ids::kSummaryGrid;
+        return FindControl(program.Main(), id);
+    };
+    HWND summary = list("SummaryGrid");
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(WaitUntil([&] { return ListRows(summary) == kFullMatchSummaryRows09 - 1; }, 10000));
+    EXPECT_EQ(ListRows(list("PlayerStat")), 40);
+    EXPECT_EQ(ListRows(list("StatGrid")), 2);
+    EXPECT_EQ(ListRows(list("RulesGrid")), 1);
+    for (const GridCell& cell : FullMatchCells09()) {
+        EXPECT_EQ(ListViewCell(list(cell.grid), cell.row - 1, cell.col), Cp1252ToWide(cell.text))
+            << cell.grid << " " << cell.col << "," << cell.row;
+    }
+    game.Close();
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
 TEST_F(GameAndProgram, GameClosedInMidMatch) {
     ProgramFolder folder(L"mid_match");
     folder.WriteIni("[Options]\r\nLanguage=English\r\n");
@@ -101,9 +136,9 @@ TEST_F(GameAndProgram, GameClosedInMidMatch) {
     SimulatedGame game(folder, Kind::Nhl09, L"nhl09_closed_mid_match.txt");
     ASSERT_TRUE(game.Started());
     EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Active NHL09"));
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(program.Main(), ids::kLabel1) ==
-                                       L"Now in Game Period #:2"; },
-                          15000));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ControlText(program.Main(), ids::kLabel1) == L"Now in Game Period #:2"; },
+        15000));
     // The game quits by itself in the second period.
     EXPECT_TRUE(PanelBecomes(program, 1, L" NHL status: Not Active"));
     EXPECT_EQ(ControlText(program.Main(), ids::kLabel1), L"Now in Game Period #:");

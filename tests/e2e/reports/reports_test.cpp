@@ -12,6 +12,7 @@
 #include "reporting/http_form_post.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/app/program_driver.h"
+#include "tests/e2e/support/screen_capture.h"
 #include "tests/netpeers/http_recorder.h"
 #include "tests/netpeers/irc_observer.h"
 
@@ -66,6 +67,10 @@ TEST(LiveReports, WholeMatchWithBothReportsOn) {
     ClickToolbar(main, ids::kHTTPButton);
     ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 56; }, 5000));
     EXPECT_EQ(Picture(main, ids::kIRCBotton), 56);
+    // For a look as the user sees it: both toggles on, the IRC state in the status bar.
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(300);
+    CaptureToBmp(L"live_reports_on.bmp", main);
 
     SimulatedGame game(folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt");
     ASSERT_TRUE(game.Started());

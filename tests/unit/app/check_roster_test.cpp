@@ -94,10 +94,10 @@ TEST_F(CheckRoster, FillsTheRosterFromTheDatabaseAndTheSave) {
     EXPECT_EQ(grid.Cells(23, 0), "Height, cm");
     // Home slots before away slots; the save's own player on TOR's slot 5.
     EXPECT_EQ(Column(grid, 0),
-              (std::vector<std::string>{"LINDQVIST ERIK", "DOROKHOV PAVEL", "HOLMBERG TOMAS",
-                                        "LACROIX JEAN", "OSBORNE CHRIS", "SUNDQVIST MATS",
-                                        "MCCABE DARREN", "PONIKAR ALEXEI", "KOWAL BRYAN",
-                                        "BRENNAN KYLE", "TORMANEN VESA"}));
+              (std::vector<std::string>{"LIDSTROM NICKLAS", "DATSYUK PAVEL", "ZETTERBERG HENRIK",
+                                        "HOSSA MARIAN", "OSGOOD CHRIS", "ANTROPOV NIK",
+                                        "BLAKE JASON", "PONIKAROVSKY ALEXEI", "STAJAN MATT",
+                                        "HAGMAN NIKLAS", "TOSKALA VESA"}));
     EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"DET", "DET", "DET", "DET", "DET", "TOR",
                                                          "TOR", "TOR", "TOR", "TOR", "TOR"}));
     EXPECT_EQ(grid.Cells(21, 1), "6'2\"");  // the save's body: HEIG 20, WEIG 50
@@ -126,7 +126,7 @@ TEST_F(CheckRoster, Nhl2004ReadsItsSaveFolderAndShowsTheUsersDecimalSeparator) {
     EXPECT_EQ(s.ExhSavePath, documents + "\\NHL 2004\\DB\\NHL 2004 Exh.exh");
     EXPECT_EQ(Read("NHL 2004 Exh.txt"), "NHL 2004 Exh.exh: " + s.ExhSavePath + "\r\n");
     ASSERT_EQ(Form1->PlayerGrid.RowCount(), 11);
-    EXPECT_EQ(Form1->PlayerGrid.Cells(0, 1), "LINDQVIST ERIK");
+    EXPECT_EQ(Form1->PlayerGrid.Cells(0, 1), "LIDSTROM NICKLAS");
     EXPECT_EQ(Form1->PlayerGrid.Cells(4, 1), "90");      // CPAI's rating
     EXPECT_NE(Form1->PlayerGrid.Cells(21, 1), "6'2\"");  // never CPBT's body
     EXPECT_NE(Form1->PlayerGrid.Cells(23, 1).find(','), std::string::npos);

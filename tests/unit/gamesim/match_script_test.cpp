@@ -107,10 +107,11 @@ TEST(MatchScript, RulesSettingsAndQuit) {
 TEST(CommandLine, OptionsAndTheirValues) {
     Options options;
     std::string error;
-    ASSERT_TRUE(ParseCommandLine(
-        {"--game", "nhl2004", "--title", "2", "--class", "Engine", "--script", "C:\\m.txt",
-         "--step-ms", "50", "--hide-tail", "--dump", "d.txt", "--install", "C:\\Games\\NHL 2004\\"},
-        options, error));
+    ASSERT_TRUE(
+        ParseCommandLine({"--game", "nhl2004", "--title", "2", "--class", "Engine", "--script",
+                          "C:\\m.txt", "--step-ms", "50", "--hide-tail", "--dump", "d.txt",
+                          "--install", "C:\\Games\\NHL 2004\\", "--exh", ".\\x*"},
+                         options, error));
     EXPECT_EQ(options.kind, Kind::Nhl2004);
     EXPECT_EQ(options.title, 2);
     EXPECT_EQ(options.windowClass, "Engine");
@@ -119,16 +120,19 @@ TEST(CommandLine, OptionsAndTheirValues) {
     EXPECT_TRUE(options.hideTail);
     EXPECT_EQ(options.dumpPath, "d.txt");
     EXPECT_EQ(options.installDir, "C:\\Games\\NHL 2004\\");
+    EXPECT_EQ(options.exh, ".\\x*");
 
     ASSERT_TRUE(ParseCommandLine({}, options, error));
     EXPECT_EQ(options.kind, Kind::Nhl09);
     EXPECT_EQ(options.title, 1);
     EXPECT_EQ(options.stepMs, 1000u);
     EXPECT_FALSE(options.hideTail);
+    EXPECT_EQ(options.exh, ".exh");
 
     const std::vector<std::string> bad[] = {
-        {"--game", "nhl08"}, {"--title", "3"}, {"--step-ms", "0"}, {"--step-ms", "9999999"},
-        {"--class", ""},     {"--script"},     {"--speed", "2"},   {"--install", ""},
+        {"--game", "nhl08"}, {"--title", "3"},   {"--step-ms", "0"}, {"--step-ms", "9999999"},
+        {"--class", ""},     {"--script"},       {"--speed", "2"},   {"--install", ""},
+        {"--exh", ".ex"},    {"--exh", ".exhx"},
     };
     for (const auto& args : bad)
         EXPECT_FALSE(ParseCommandLine(args, options, error)) << args[0];

@@ -85,9 +85,9 @@ TEST_F(RosterGrid, TitlesWidthsAndOneEmptyRow) {
 }
 
 TEST_F(RosterGrid, ASkaterRowWithItsSlotsSwapped) {
-    stat.SetCells(0, 2, "Lindqvist Erik");
-    FillRosterGrid(grid, stat, {Skater("LINDQVIST", "ERIK", "1000")}, ',');
-    EXPECT_EQ(Row(1), (std::vector<std::string>{"LINDQVIST ERIK",
+    stat.SetCells(0, 2, "Lidstrom Nicklas");
+    FillRosterGrid(grid, stat, {Skater("LIDSTROM", "NICKLAS", "1000")}, ',');
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"LIDSTROM NICKLAS",
                                                 "DET",
                                                 "Player",
                                                 "0",
@@ -123,20 +123,20 @@ TEST_F(RosterGrid, ASkaterRowWithItsSlotsSwapped) {
 }
 
 TEST_F(RosterGrid, RowsFollowThePlayerStatisticsOrderAndEveryMatchingEntry) {
-    TRosterEntry goalie = Skater("TORMANEN", "VESA", "1027");
+    TRosterEntry goalie = Skater("TOSKALA", "VESA", "1027");
     goalie.Position = "Goalie";
     goalie.PenaltyResistance = goalie.Aggressiveness = goalie.DefenseOffense = goalie.PassCarry =
         goalie.ShotPass = "-";
     const std::vector<TRosterEntry> entries = {goalie, Skater("SAME", "NAME", "1"),
-                                               Skater("LACROIX", "JEAN", "1009"),
+                                               Skater("HOSSA", "MARIAN", "1009"),
                                                Skater("SAME", "NAME", "2")};
-    stat.SetCells(0, 1, "Lacroix Jean");
+    stat.SetCells(0, 1, "Hossa Marian");
     stat.SetCells(0, 2, "same name");
-    stat.SetCells(0, 39, "Tormanen Vesa");
+    stat.SetCells(0, 39, "Toskala Vesa");
     stat.SetCells(0, 40, "Nobody Here");
     FillRosterGrid(grid, stat, entries, '.');
     ASSERT_EQ(grid.RowCount(), 5);
-    EXPECT_EQ(grid.Cells(0, 1), "LACROIX JEAN");
+    EXPECT_EQ(grid.Cells(0, 1), "HOSSA MARIAN");
     EXPECT_EQ(grid.Cells(28, 2), "1");  // two entries of one name: both rows, in list order
     EXPECT_EQ(grid.Cells(28, 3), "2");
     EXPECT_EQ(stat.Cells(12, 2), "2");  // the second one's id

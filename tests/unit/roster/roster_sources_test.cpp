@@ -92,33 +92,33 @@ TEST_F(RosterSources, Nhl09SaveOverridesTheBase) {
     std::vector<std::string> names;
     for (const TRosterEntry& e : *entries)
         names.push_back(e.LNME + " " + e.FNME);
-    EXPECT_EQ(names, (std::vector<std::string>{"TORMANEN VESA", "KOWAL BRYAN", "PONIKAR ALEXEI",
-                                               "MCCABE DARREN", "SUNDQVIST MATS", "OSBORNE CHRIS",
-                                               "LACROIX JEAN", "HOLMBERG TOMAS", "DOROKHOV PAVEL",
-                                               "LINDQVIST ERIK", "BRENNAN KYLE"}));
-    const TRosterEntry* holmberg = Find(*entries, "HOLMBERG");
-    ASSERT_TRUE(holmberg);
-    EXPECT_EQ(holmberg->TeamAbbr, "DET");  // traded away in the save: the base's side stays
-    EXPECT_EQ(holmberg->TeamId, 19);
-    const TRosterEntry* brennan = Find(*entries, "BRENNAN");
-    ASSERT_TRUE(brennan);
-    EXPECT_EQ(brennan->TeamAbbr, "TOR");
-    EXPECT_EQ(brennan->TeamId, 25);
-    EXPECT_EQ(brennan->PlayerIndex, 900);
-    EXPECT_EQ(brennan->IdText, "1900");
-    EXPECT_EQ(brennan->Position, "Player");
-    EXPECT_EQ(Find(*entries, "OSBORNE")->Position, "Goalie");  // in both tables of the base
-    const TRosterEntry* ponikar = Find(*entries, "PONIKAR");
-    EXPECT_EQ(ponikar->Position, "Goalie");  // made a goalie by the save
-    EXPECT_EQ(ponikar->PenaltyResistance, "-");
-    EXPECT_EQ(ponikar->ShotPass, "-");
-    const TRosterEntry* lindqvist = Find(*entries, "LINDQVIST");
-    EXPECT_EQ(lindqvist->Ratings[0], "90");  // the save's 40
-    EXPECT_EQ(lindqvist->Ratings[16], "82");
-    EXPECT_EQ(lindqvist->HEIG, 20);  // the save's body
-    EXPECT_EQ(lindqvist->WEIG, 50);
-    EXPECT_EQ(lindqvist->FNME, "ERIK");
-    EXPECT_EQ(lindqvist->PlayerId, 1000);
+    EXPECT_EQ(names, (std::vector<std::string>{"TOSKALA VESA", "STAJAN MATT", "PONIKAROVSKY ALEXEI",
+                                               "BLAKE JASON", "ANTROPOV NIK", "OSGOOD CHRIS",
+                                               "HOSSA MARIAN", "ZETTERBERG HENRIK", "DATSYUK PAVEL",
+                                               "LIDSTROM NICKLAS", "HAGMAN NIKLAS"}));
+    const TRosterEntry* zetterberg = Find(*entries, "ZETTERBERG");
+    ASSERT_TRUE(zetterberg);
+    EXPECT_EQ(zetterberg->TeamAbbr, "DET");  // traded away in the save: the base's side stays
+    EXPECT_EQ(zetterberg->TeamId, 19);
+    const TRosterEntry* hagman = Find(*entries, "HAGMAN");
+    ASSERT_TRUE(hagman);
+    EXPECT_EQ(hagman->TeamAbbr, "TOR");
+    EXPECT_EQ(hagman->TeamId, 25);
+    EXPECT_EQ(hagman->PlayerIndex, 900);
+    EXPECT_EQ(hagman->IdText, "1900");
+    EXPECT_EQ(hagman->Position, "Player");
+    EXPECT_EQ(Find(*entries, "OSGOOD")->Position, "Goalie");  // in both tables of the base
+    const TRosterEntry* ponikarovsky = Find(*entries, "PONIKAROVSKY");
+    EXPECT_EQ(ponikarovsky->Position, "Goalie");  // made a goalie by the save
+    EXPECT_EQ(ponikarovsky->PenaltyResistance, "-");
+    EXPECT_EQ(ponikarovsky->ShotPass, "-");
+    const TRosterEntry* lidstrom = Find(*entries, "LIDSTROM");
+    EXPECT_EQ(lidstrom->Ratings[0], "90");  // the save's 40
+    EXPECT_EQ(lidstrom->Ratings[16], "82");
+    EXPECT_EQ(lidstrom->HEIG, 20);  // the save's body
+    EXPECT_EQ(lidstrom->WEIG, 50);
+    EXPECT_EQ(lidstrom->FNME, "NICKLAS");
+    EXPECT_EQ(lidstrom->PlayerId, 1000);
     EXPECT_FALSE(FileExists(base));
     EXPECT_FALSE(FileExists(save));
 }
@@ -128,18 +128,18 @@ TEST_F(RosterSources, Nhl2004SaveChangesRatingsButNeverBodies) {
     const auto entries = Read(nhl2004);
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 11u);
-    const TRosterEntry* lindqvist = Find(*entries, "LINDQVIST");
-    ASSERT_TRUE(lindqvist);  // the save's CPBT renames him; it is never read
-    EXPECT_EQ(lindqvist->Ratings[0], "90");
-    EXPECT_NE(lindqvist->HEIG, 20);
-    EXPECT_EQ(lindqvist->TeamId, 45);  // STEA's own INDX
-    EXPECT_EQ(Find(*entries, "PONIKAR")->Position, "Goalie");
+    const TRosterEntry* lidstrom = Find(*entries, "LIDSTROM");
+    ASSERT_TRUE(lidstrom);  // the save's CPBT renames him; it is never read
+    EXPECT_EQ(lidstrom->Ratings[0], "90");
+    EXPECT_NE(lidstrom->HEIG, 20);
+    EXPECT_EQ(lidstrom->TeamId, 45);  // STEA's own INDX
+    EXPECT_EQ(Find(*entries, "PONIKAROVSKY")->Position, "Goalie");
     // The save's own player has no name: only the save's body table would give him one.
-    const TRosterEntry& brennan = entries->back();
-    EXPECT_EQ(brennan.PlayerIndex, 900);
-    EXPECT_EQ(brennan.TeamId, 55);
-    EXPECT_EQ(brennan.LNME, "");
-    EXPECT_EQ(brennan.HEIG, 0);
+    const TRosterEntry& hagman = entries->back();
+    EXPECT_EQ(hagman.PlayerIndex, 900);
+    EXPECT_EQ(hagman.TeamId, 55);
+    EXPECT_EQ(hagman.LNME, "");
+    EXPECT_EQ(hagman.HEIG, 0);
 }
 
 TEST_F(RosterSources, TeamIdRulesPerGame) {
