@@ -38,8 +38,11 @@ cp "$BIN"/demo-output/* "$OUTPUT"/ 2>/dev/null || true
 for kept in "$OUTPUT"/*; do echo "match file: $kept"; done
 html=$(ls "$OUTPUT"/*_gamestat__*.html 2>/dev/null | head -n 1 || true)
 if [ -n "$html" ] && command -v chromium >/dev/null; then
-    chromium --headless --no-sandbox --disable-gpu --user-data-dir="$BUILD/chromium-profile" \
-        --window-size=1024,400 --screenshot="$SCREENS/summary_html.png" "file://$html" >/dev/null 2>&1
+    rm -rf "$BUILD/chromium-profile"
+    chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$BUILD/chromium-profile" --window-size=1024,400 \
+        --screenshot="$SCREENS/summary_html.png" "file://$html" >/dev/null 2>&1
     echo "screenshot: $SCREENS/summary_html.png"
 else
     echo "(no chromium: the summary's HTML file is not rendered)"

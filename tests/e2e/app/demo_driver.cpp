@@ -45,22 +45,6 @@ void Report(const ProgramFolder& folder, const wchar_t* file) {
     fwprintf(stderr, L"--- %ls\n%hs", file, text.c_str());
 }
 
-// The match's game log and statistics files, out of the folder that goes with the run.
-void KeepMatchFiles(const ProgramFolder& folder) {
-    const std::wstring out = ExeFolder() + L"demo-output\\";
-    CreateDirectoryW(out.c_str(), nullptr);
-    const std::wstring logs = folder.Path() + L"Logs\\";
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((logs + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        CopyFileW((logs + found.cFileName).c_str(), (out + found.cFileName).c_str(), FALSE);
-        fwprintf(stderr, L"kept %ls\n", found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
 // The program follows a whole simulated NHL 09 match, the game's window beside its own.
 int WatchMatch() {
     ProgramFolder folder(L"demo_match");
@@ -88,7 +72,8 @@ int WatchMatch() {
     ok = Shoot(program.Main(), L"match_grids") && ok;
     Report(folder, L"addr.txt");
     Report(folder, L"NHL_Folder.txt");
-    KeepMatchFiles(folder);
+    // The match's game log and statistics files, out of the folder that goes with the run.
+    folder.KeepLogs(ExeFolder() + L"demo-output\\");
     game.Close();
     return program.CloseAndWait() && ok ? 0 : 1;
 }

@@ -97,6 +97,20 @@ void ProgramFolder::WriteIni(const std::string& text) const {
     WriteWholeFile(WideToAnsi(Ini()), text);
 }
 
+void ProgramFolder::KeepLogs(const std::wstring& out) const {
+    RemoveTree(out);
+    CreateDirectoryW(out.c_str(), nullptr);
+    const std::wstring logs = path_ + L"Logs\\";
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((logs + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        CopyFileW((logs + found.cFileName).c_str(), (out + found.cFileName).c_str(), FALSE);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 std::map<std::string, std::string> ProgramFolder::Options() const {
     std::map<std::string, std::string> keys;
     std::istringstream file(ReadWholeFile(WideToAnsi(Ini())).value_or(""));

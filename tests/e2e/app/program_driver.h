@@ -27,6 +27,9 @@ class ProgramFolder {
     void WriteIni(const std::string& text) const;
     // Every key=value of the section [Options] as the file holds it.
     std::map<std::string, std::string> Options() const;
+    // Copies the files of its Logs folder (the game logs and statistics files) into `out`
+    // (a path with a trailing backslash, emptied first), before the folder goes with the run.
+    void KeepLogs(const std::wstring& out) const;
 
   private:
     std::wstring path_;

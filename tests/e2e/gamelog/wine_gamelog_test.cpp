@@ -60,6 +60,27 @@ std::string Unhex(const std::string& hex) {
     return bytes;
 }
 
+// The cells of one table of the log, for the outside readers' check that runs after this test:
+// a line "<rows> <cols>", then "<row> <col> <hex of the Windows-1252 bytes, or ->" per cell.
+void WriteCells(const std::string& stream, const std::wstring& path) {
+    GridModel grid;
+    ASSERT_TRUE(LoadGridFromStream(grid, stream, {}));
+    std::string text = std::to_string(grid.RowCount()) + " " + std::to_string(grid.ColCount()) + "\n";
+    static const char digits[] = "0123456789abcdef";
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            std::string hex;
+            for (unsigned char c : grid.Cells(col, row)) {
+                hex += digits[c >> 4];
+                hex += digits[c & 15];
+            }
+            text += std::to_string(row) + " " + std::to_string(col) + " " +
+                    (hex.empty() ? "-" : hex) + "\n";
+        }
+    }
+    ASSERT_TRUE(WriteWholeFile(WideToAnsi(path), text));
+}
+
 // A visible dialog box of the process with that caption.
 HWND WaitForBox(DWORD pid, const wchar_t* caption, DWORD ms) {
     HWND found = nullptr;
@@ -130,6 +151,13 @@ TEST(GameLogUnderWine, AWholeMatchEndsInOneLogAndItsStatisticsFiles) {
     EXPECT_EQ(history % 30, 0u);
     EXPECT_GE(history / 30, 5u);
     EXPECT_EQ(ControlText(program.Main(), ids::kLabel11), L"Log: " + AnsiToWide(logName));
+
+    // The files, and the tables they were written from, for spreadsheet and browser to read.
+    const std::wstring kept = ExeFolder() + L"gamelog-output\\";
+    folder.KeepLogs(kept);
+    WriteCells(log.Sections[kTeamStatSection], kept + L"teamstat.cells");
+    WriteCells(log.Sections[kPlayerStatSection], kept + L"playerstat.cells");
+    WriteCells(log.Sections[kSummarySection], kept + L"gamestat.cells");
     EXPECT_EQ(StatusText(GetDlgItem(program.Main(), ids::kStatusBar1), 2),
               L" " + AnsiToWide(logName));
 
