@@ -1,5 +1,5 @@
-// What the two socket implementations share: ownership of the handle and the way a connection
-// is made.
+// What the two socket implementations share: ownership and closing of the handle, and the way
+// a connection is made.
 #include "platform/net/tcp_socket.h"
 
 #include "platform/net/socket_calls.h"
@@ -13,6 +13,12 @@ TcpSocket::~TcpSocket() {
 
 TcpSocket::TcpSocket(TcpSocket&& other) noexcept : handle_(other.handle_) {
     other.handle_ = kNone;
+}
+
+void TcpSocket::Close() {
+    if (handle_ == kNone) return;
+    sys::CloseSocket(handle_);
+    handle_ = kNone;
 }
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
@@ -68,6 +74,13 @@ bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeout
 
 TcpListener::~TcpListener() {
     Close();
+}
+
+void TcpListener::Close() {
+    if (handle_ == TcpSocket::kNone) return;
+    sys::CloseSocket(handle_);
+    handle_ = TcpSocket::kNone;
+    port_ = 0;
 }
 
 }  // namespace net

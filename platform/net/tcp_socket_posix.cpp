@@ -129,12 +129,6 @@ void TcpSocket::ShutdownSend() {
     if (handle_ != kNone) shutdown(Fd(handle_), SHUT_WR);
 }
 
-void TcpSocket::Close() {
-    if (handle_ == kNone) return;
-    sys::CloseSocket(handle_);
-    handle_ = kNone;
-}
-
 std::string TcpSocket::LocalAddress() const {
     if (handle_ == kNone) return "";
     sockaddr_storage local{};
@@ -192,13 +186,6 @@ bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
     out.Close();
     out.handle_ = fd;
     return true;
-}
-
-void TcpListener::Close() {
-    if (handle_ == TcpSocket::kNone) return;
-    sys::CloseSocket(handle_);
-    handle_ = TcpSocket::kNone;
-    port_ = 0;
 }
 
 }  // namespace net

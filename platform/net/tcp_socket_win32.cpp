@@ -137,12 +137,6 @@ void TcpSocket::ShutdownSend() {
     if (handle_ != kNone) shutdown(Sock(handle_), SD_SEND);
 }
 
-void TcpSocket::Close() {
-    if (handle_ == kNone) return;
-    sys::CloseSocket(handle_);
-    handle_ = kNone;
-}
-
 std::string TcpSocket::LocalAddress() const {
     if (handle_ == kNone) return "";
     sockaddr_storage local{};
@@ -198,13 +192,6 @@ bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
     out.Close();
     out.handle_ = static_cast<std::intptr_t>(s);
     return true;
-}
-
-void TcpListener::Close() {
-    if (handle_ == TcpSocket::kNone) return;
-    sys::CloseSocket(handle_);
-    handle_ = TcpSocket::kNone;
-    port_ = 0;
 }
 
 }  // namespace net
