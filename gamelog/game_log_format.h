@@ -19,6 +19,11 @@
 constexpr std::int32_t kLogVersionTag09 = 2109;
 constexpr std::int32_t kLogVersionTag04 = 2104;
 
+// A tag this program writes and reads; any other is a log of an unknown (or older) version.
+constexpr bool KnownLogVersionTag(std::int32_t tag) {
+    return tag == kLogVersionTag09 || tag == kLogVersionTag04;
+}
+
 constexpr std::size_t kLogHeaderBytes = 20;
 constexpr std::size_t kLogBodyBytes = 1381;
 constexpr std::size_t kLogSectionsStart = kLogHeaderBytes + 2 * kLogBodyBytes;  // 2,782
