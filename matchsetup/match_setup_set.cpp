@@ -3,11 +3,11 @@
 #include "gameaccess/game_access.h"
 #include "gameaccess/pattern_search.h"
 #include "matchsetup/match_setup_window.h"
-#include "platform/lang/lng_file.h"
 #include "platform/os/dialogs.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/message_pump.h"
 #include "platform/os/program_launcher.h"
+#include "platform/os/text_codec.h"
 #include "platform/os/window_front.h"
 
 namespace {

@@ -1,14 +1,9 @@
 #include "matchsetup/opponent_list.h"
 
 #include "platform/os/filesystem.h"
+#include "platform/os/text_codec.h"
 
 namespace {
-
-void UpperAscii(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    }
-}
 
 std::string Cut(std::string text) {
     if (text.size() > OpponentEntry::kCapacity) text.resize(OpponentEntry::kCapacity);
@@ -26,9 +21,7 @@ std::vector<std::string> SplitFieldsUpper(std::string_view text, std::string_vie
             end == 0 ? std::string_view::npos : text.substr(0, end).find_last_of(delimiters);
         const std::size_t start = found == std::string_view::npos ? 0 : found + 1;
         if (start < end) {
-            std::string field(text.substr(start, end - start));
-            UpperAscii(field);
-            fields.push_back(std::move(field));
+            fields.push_back(UpperAscii(std::string(text.substr(start, end - start))));
         }
         if (found == std::string_view::npos) break;
         end = found;
