@@ -1,6 +1,7 @@
 // The polling tick: once a second the game is checked, the period, clock and score are read,
 // the rules in force are kept at each period start and each goal, the live reports are told of
 // the match's start and periods, and the end of a match is recognised once.
+#include "app/busy_mark.h"
 #include "app/game_memory_reads.h"
 #include "app/main_module_state.h"
 #include "app/main_window.h"
@@ -18,15 +19,6 @@ constexpr std::uint32_t kRulesSnapshotBytes = 12;
 constexpr std::uint32_t kSettingsSnapshotBytes = 18;
 constexpr unsigned kShootout = 255;
 constexpr unsigned kFirstOvertime = 3;
-
-// Holds the tick's re-entry mark while a tick runs and releases it however the tick ends.
-class TickGuard {
-  public:
-    TickGuard() { MainState().TickInProgress = true; }
-    ~TickGuard() { MainState().TickInProgress = false; }
-    TickGuard(const TickGuard&) = delete;
-    TickGuard& operator=(const TickGuard&) = delete;
-};
 
 // Puts the match state back for the next match when it goes out of scope, however it does.
 class MatchStateReset {
@@ -94,7 +86,7 @@ void TForm1::Timer1Timer() {
     MainModuleState& state = MainState();
     // Message boxes and modal windows opened inside a tick keep the timer firing.
     if (state.TickInProgress) return;
-    TickGuard guard;
+    BusyMark guard(state.TickInProgress);
 
     if (!checkwindow()) return;
     CheckPeriod();
