@@ -24,13 +24,7 @@ constexpr unsigned kFirstOvertime = 3;
 class MatchStateReset {
   public:
     MatchStateReset() = default;
-    ~MatchStateReset() {
-        MainModuleState& state = MainState();
-        state.LastHomeGoals = "-";
-        state.LastAwayGoals = "-";
-        state.RulesHistory.clear();
-        state.PeriodStartSnapped = {};
-    }
+    ~MatchStateReset() { MainState().ClearMatchRecords(); }
     MatchStateReset(const MatchStateReset&) = delete;
     MatchStateReset& operator=(const MatchStateReset&) = delete;
 };
