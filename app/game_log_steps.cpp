@@ -16,13 +16,6 @@
 #include "platform/os/text_codec.h"
 #include "platform/ui/grid_text_stream.h"
 
-namespace {
-
-constexpr std::uint32_t kRulesDumpBytes = 12;
-constexpr std::uint32_t kSettingsDumpBytes = 18;
-
-}  // namespace
-
 void TForm1::SaveLog() {
     MainModuleState& state = MainState();
     RzToolButton1.Enabled = true;
@@ -41,8 +34,8 @@ void TForm1::SaveLog() {
         ReadNHLMem(std::uint32_t(a.AddrHomeTeamName), std::uint32_t(rosterBytes),
                    log.Sections[kRosterDumpSection]);
     }
-    ReadNHLMem(std::uint32_t(a.Rulesaddr), kRulesDumpBytes, log.Sections[kRulesDumpSection]);
-    ReadNHLMem(std::uint32_t(a.settingssaddr), kSettingsDumpBytes,
+    ReadNHLMem(std::uint32_t(a.Rulesaddr), kLoggedRulesBytes, log.Sections[kRulesDumpSection]);
+    ReadNHLMem(std::uint32_t(a.settingssaddr), kLoggedSettingsBytes,
                log.Sections[kSettingsDumpSection]);
     log.Sections[kRulesHistorySection] = state.RulesHistory;
 

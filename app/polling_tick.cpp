@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::uint32_t kRulesSnapshotBytes = 12;
-constexpr std::uint32_t kSettingsSnapshotBytes = 18;
 constexpr unsigned kShootout = 255;
 constexpr unsigned kFirstOvertime = 3;
 
@@ -110,8 +108,8 @@ void TForm1::Timer1Timer() {
         if (snapshot) {
             std::string rules, settings;
             GameMemoryReads reads(StatusBar1.Panels[1]);
-            reads.Read(std::uint32_t(a.Rulesaddr), kRulesSnapshotBytes, rules);
-            reads.Read(std::uint32_t(a.settingssaddr), kSettingsSnapshotBytes, settings);
+            reads.Read(std::uint32_t(a.Rulesaddr), kLoggedRulesBytes, rules);
+            reads.Read(std::uint32_t(a.settingssaddr), kLoggedSettingsBytes, settings);
             state.LastHomeGoals = now.homeGoals;
             state.LastAwayGoals = now.awayGoals;
             state.RulesHistory += rules + settings;
