@@ -3,7 +3,6 @@
 #include "gameaccess/ini_file.h"
 #include "gameaccess/options_section.h"
 #include "matchsetup/match_setup_keys.h"
-#include "platform/os/filesystem.h"
 
 TTweakForm1::TTweakForm1(LanguageManager& languages, const MatchSetupLinks& links)
     : FormModel("TTweakForm1"), links_(links) {
@@ -53,19 +52,16 @@ void TTweakForm1::FormShow() {
     OpponentNickName.Items.clear();
     OpponentNickName.ItemIndex = -1;
 
-    OpponentList.clear();
-    const std::string listFile = links_.ProgramDir + "IP.cfg";
-    if (FileExists(listFile)) {
-        OpponentList = ReadOpponentList(listFile);
-        // The settings file gives its values back without their outer blanks, so a nick that
-        // ends in a blank is found again only when both sides are compared without them.
-        const std::string saved = TrimBlanks(
-            IniReadString(links_.IniFileName, settings::kSection, settings::kOpponentNickName));
-        for (const OpponentEntry& entry : OpponentList) {
-            OpponentNickName.Items.push_back(entry.Nick);
-            if (!saved.empty() && TrimBlanks(entry.Nick) == saved) {
-                OpponentNickName.ItemIndex = int(OpponentNickName.Items.size()) - 1;
-            }
+    // A missing or unreadable list gives no opponent.
+    OpponentList = ReadOpponentList(links_.ProgramDir + "IP.cfg");
+    // The settings file gives its values back without their outer blanks, so a nick that ends
+    // in a blank is found again only when both sides are compared without them.
+    const std::string saved = TrimBlanks(
+        IniReadString(links_.IniFileName, settings::kSection, settings::kOpponentNickName));
+    for (const OpponentEntry& entry : OpponentList) {
+        OpponentNickName.Items.push_back(entry.Nick);
+        if (!saved.empty() && TrimBlanks(entry.Nick) == saved) {
+            OpponentNickName.ItemIndex = int(OpponentNickName.Items.size()) - 1;
         }
     }
 

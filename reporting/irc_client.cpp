@@ -83,7 +83,7 @@ void IrcClient::Session::Read(IrcProtocol protocol, const std::atomic<bool>& rea
     IrcLineReader lines;
     char buffer[4096];
     auto lastData = Clock::now();
-    while (!readerStop) {
+    while (!readerStop && !outcome.giveUp) {
         const net::ReadResult got = socket.Receive(buffer, sizeof buffer, 50);
         if (got.status == net::IoStatus::Closed) break;
         if (got.status == net::IoStatus::Failed) {
@@ -118,10 +118,7 @@ void IrcClient::Session::Read(IrcProtocol protocol, const std::atomic<bool>& rea
             }
             if (reply.giveUp) {
                 outcome.giveUp = true;
-                std::lock_guard lock(m);
-                readerEnded = true;
-                cv.notify_all();
-                return;
+                break;
             }
         }
     }

@@ -1,5 +1,9 @@
-// What the two socket implementations share: ownership of the handle.
+// What the two socket implementations share: ownership and closing of the handle, and the way
+// a connection is made.
 #include "platform/net/tcp_socket.h"
+
+#include "platform/net/socket_calls.h"
+#include "platform/net/wait_slices.h"
 
 namespace net {
 
@@ -11,6 +15,12 @@ TcpSocket::TcpSocket(TcpSocket&& other) noexcept : handle_(other.handle_) {
     other.handle_ = kNone;
 }
 
+void TcpSocket::Close() {
+    if (handle_ == kNone) return;
+    sys::CloseSocket(handle_);
+    handle_ = kNone;
+}
+
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     if (this != &other) {
         Close();
@@ -20,8 +30,57 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     return *this;
 }
 
+bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeoutMs,
+                        std::string* error, const std::atomic<bool>* cancel) {
+    sys::Start();
+    Close();
+    const Deadline deadline(timeoutMs);
+    const auto cancelled = [cancel] { return cancel && *cancel; };
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (host.empty() || getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
+        if (error) *error = "unknown host " + host;
+        return false;
+    }
+    std::string why = "connection failed";
+    for (addrinfo* a = found; a && handle_ == kNone; a = a->ai_next) {
+        const std::intptr_t s = sys::OpenFor(*a);
+        if (s == kNone) continue;
+        int failure = sys::StartConnect(s, *a);
+        if (sys::InProgress(failure)) {
+            failure = sys::TimedOutError();
+            while (!deadline.Passed() && !cancelled()) {
+                if (!sys::WaitFor(s, true, deadline.Slice())) continue;
+                failure = sys::ConnectOutcome(s);
+                break;
+            }
+            if (cancelled()) why = "connection cancelled";
+        }
+        if (failure == 0) {
+            sys::SetNoDelay(s);
+            handle_ = s;
+        } else {
+            if (!cancelled()) why = sys::ErrorText(failure);
+            sys::CloseSocket(s);
+        }
+    }
+    freeaddrinfo(found);
+    if (handle_ == kNone && error) *error = why;
+    return handle_ != kNone;
+}
+
 TcpListener::~TcpListener() {
     Close();
+}
+
+void TcpListener::Close() {
+    if (handle_ == TcpSocket::kNone) return;
+    sys::CloseSocket(handle_);
+    handle_ = TcpSocket::kNone;
+    port_ = 0;
 }
 
 }  // namespace net

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/net/socket_calls.h"
 #include "platform/net/wait_slices.h"
 
 namespace net {
@@ -27,14 +28,55 @@ void MakeNonBlocking(int fd) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
 }
 
-// Waits for the descriptor to become readable (or writable); false when the limit passed.
-bool WaitFor(int fd, short events, int timeoutMs) {
-    pollfd p{fd, events, 0};
+}  // namespace
+
+namespace sys {
+
+void Start() {}
+
+std::intptr_t OpenFor(const addrinfo& address) {
+    const int fd =
+        socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol);
+    if (fd < 0) return -1;
+    MakeNonBlocking(fd);
+    return fd;
+}
+
+int StartConnect(std::intptr_t socket, const addrinfo& address) {
+    return connect(Fd(socket), address.ai_addr, address.ai_addrlen) == 0 ? 0 : errno;
+}
+
+bool InProgress(int error) {
+    return error == EINPROGRESS;
+}
+
+int ConnectOutcome(std::intptr_t socket) {
+    int failure = 0;
+    socklen_t size = sizeof failure;
+    if (getsockopt(Fd(socket), SOL_SOCKET, SO_ERROR, &failure, &size) != 0) failure = errno;
+    return failure;
+}
+
+int TimedOutError() {
+    return ETIMEDOUT;
+}
+
+bool WaitFor(std::intptr_t socket, bool write, int timeoutMs) {
+    pollfd p{Fd(socket), short(write ? POLLOUT : POLLIN), 0};
     for (;;) {
         const int n = poll(&p, 1, timeoutMs < 0 ? 0 : timeoutMs);
         if (n >= 0) return n > 0;
         if (errno != EINTR) return true;  // let the next call report the error
     }
+}
+
+void SetNoDelay(std::intptr_t socket) {
+    int on = 1;
+    setsockopt(Fd(socket), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+void CloseSocket(std::intptr_t socket) {
+    close(Fd(socket));
 }
 
 std::string ErrorText(int error) {
@@ -51,51 +93,7 @@ std::string ErrorText(int error) {
     }
 }
 
-}  // namespace
-
-bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeoutMs,
-                        std::string* error, const std::atomic<bool>* cancel) {
-    Close();
-    const Deadline deadline(timeoutMs);
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (host.empty() || getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
-        if (error) *error = "unknown host " + host;
-        return false;
-    }
-    std::string why = "connection failed";
-    for (addrinfo* a = found; a && handle_ == kNone; a = a->ai_next) {
-        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0) continue;
-        MakeNonBlocking(fd);
-        int result = connect(fd, a->ai_addr, a->ai_addrlen);
-        int failure = result == 0 ? 0 : errno;
-        if (failure == EINPROGRESS) {
-            failure = ETIMEDOUT;
-            while (!deadline.Passed() && !(cancel && *cancel)) {
-                if (!WaitFor(fd, POLLOUT, deadline.Slice())) continue;
-                socklen_t size = sizeof failure;
-                if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &size) != 0) failure = errno;
-                break;
-            }
-            if (cancel && *cancel) why = "connection cancelled";
-        }
-        if (failure == 0) {
-            int on = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            handle_ = fd;
-        } else {
-            if (!(cancel && *cancel)) why = ErrorText(failure);
-            close(fd);
-        }
-    }
-    freeaddrinfo(found);
-    if (handle_ == kNone && error) *error = why;
-    return handle_ != kNone;
-}
+}  // namespace sys
 
 IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
     if (handle_ == kNone) return IoStatus::Failed;
@@ -109,14 +107,14 @@ IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
         if (sent < 0 && errno == EINTR) continue;
         if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return IoStatus::Failed;
         if (deadline.Passed()) return IoStatus::TimedOut;
-        WaitFor(Fd(handle_), POLLOUT, deadline.Remaining());
+        sys::WaitFor(handle_, true, deadline.Remaining());
     }
     return IoStatus::Ok;
 }
 
 ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs) {
     if (handle_ == kNone) return {IoStatus::Failed, 0};
-    if (!WaitFor(Fd(handle_), POLLIN, timeoutMs)) return {IoStatus::TimedOut, 0};
+    if (!sys::WaitFor(handle_, false, timeoutMs)) return {IoStatus::TimedOut, 0};
     for (;;) {
         const ssize_t got = recv(Fd(handle_), buffer, capacity, 0);
         if (got > 0) return {IoStatus::Ok, std::size_t(got)};
@@ -129,12 +127,6 @@ ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs)
 
 void TcpSocket::ShutdownSend() {
     if (handle_ != kNone) shutdown(Fd(handle_), SHUT_WR);
-}
-
-void TcpSocket::Close() {
-    if (handle_ == kNone) return;
-    close(Fd(handle_));
-    handle_ = kNone;
 }
 
 std::string TcpSocket::LocalAddress() const {
@@ -187,20 +179,13 @@ bool TcpListener::Listen(const std::string& address, std::uint16_t port) {
 
 bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
     if (handle_ == TcpSocket::kNone) return false;
-    if (!WaitFor(Fd(handle_), POLLIN, timeoutMs)) return false;
+    if (!sys::WaitFor(handle_, false, timeoutMs)) return false;
     const int fd = accept4(Fd(handle_), nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return false;
     MakeNonBlocking(fd);
     out.Close();
     out.handle_ = fd;
     return true;
-}
-
-void TcpListener::Close() {
-    if (handle_ == TcpSocket::kNone) return;
-    close(Fd(handle_));
-    handle_ = TcpSocket::kNone;
-    port_ = 0;
 }
 
 }  // namespace net

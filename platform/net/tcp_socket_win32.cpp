@@ -7,6 +7,7 @@
 
 #include <mutex>
 
+#include "platform/net/socket_calls.h"
 #include "platform/net/wait_slices.h"
 
 namespace net {
@@ -16,8 +17,17 @@ SOCKET Sock(std::intptr_t handle) {
     return static_cast<SOCKET>(handle);
 }
 
-// Winsock is started once for the process and stays up until it ends.
-void StartWinsock() {
+void MakeNonBlocking(SOCKET s) {
+    u_long on = 1;
+    ioctlsocket(s, FIONBIO, &on);
+}
+
+}  // namespace
+
+namespace sys {
+
+// Winsock stays up until the process ends.
+void Start() {
     static std::once_flag once;
     std::call_once(once, [] {
         WSADATA data;
@@ -25,14 +35,38 @@ void StartWinsock() {
     });
 }
 
-void MakeNonBlocking(SOCKET s) {
-    u_long on = 1;
-    ioctlsocket(s, FIONBIO, &on);
+std::intptr_t OpenFor(const addrinfo& address) {
+    const SOCKET s = socket(address.ai_family, address.ai_socktype, address.ai_protocol);
+    if (s == INVALID_SOCKET) return -1;
+    MakeNonBlocking(s);
+    return static_cast<std::intptr_t>(s);
 }
 
-// Waits for the socket to become readable, or writable (a failed connection attempt counts
-// as ready too); false when the limit passed.
-bool WaitFor(SOCKET s, bool write, int timeoutMs) {
+int StartConnect(std::intptr_t socket, const addrinfo& address) {
+    return connect(Sock(socket), address.ai_addr, int(address.ai_addrlen)) == 0 ? 0
+                                                                                : WSAGetLastError();
+}
+
+bool InProgress(int error) {
+    return error == WSAEWOULDBLOCK;
+}
+
+int ConnectOutcome(std::intptr_t socket) {
+    int failure = 0;
+    int size = sizeof failure;
+    if (getsockopt(Sock(socket), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&failure), &size) !=
+        0) {
+        failure = WSAGetLastError();
+    }
+    return failure;
+}
+
+int TimedOutError() {
+    return WSAETIMEDOUT;
+}
+
+bool WaitFor(std::intptr_t socket, bool write, int timeoutMs) {
+    const SOCKET s = Sock(socket);
     fd_set set, failed;
     FD_ZERO(&set);
     FD_ZERO(&failed);
@@ -45,6 +79,16 @@ bool WaitFor(SOCKET s, bool write, int timeoutMs) {
     }
     const int n = select(0, write ? nullptr : &set, write ? &set : nullptr, &failed, &limit);
     return n != 0;
+}
+
+void SetNoDelay(std::intptr_t socket) {
+    BOOL on = TRUE;
+    setsockopt(Sock(socket), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on),
+               sizeof on);
+}
+
+void CloseSocket(std::intptr_t socket) {
+    closesocket(Sock(socket));
 }
 
 std::string ErrorText(int error) {
@@ -61,55 +105,7 @@ std::string ErrorText(int error) {
     }
 }
 
-}  // namespace
-
-bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeoutMs,
-                        std::string* error, const std::atomic<bool>* cancel) {
-    StartWinsock();
-    Close();
-    const Deadline deadline(timeoutMs);
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (host.empty() || getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
-        if (error) *error = "unknown host " + host;
-        return false;
-    }
-    std::string why = "connection failed";
-    for (addrinfo* a = found; a && handle_ == kNone; a = a->ai_next) {
-        const SOCKET s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-        if (s == INVALID_SOCKET) continue;
-        MakeNonBlocking(s);
-        int failure = 0;
-        if (connect(s, a->ai_addr, int(a->ai_addrlen)) != 0) failure = WSAGetLastError();
-        if (failure == WSAEWOULDBLOCK) {
-            failure = WSAETIMEDOUT;
-            while (!deadline.Passed() && !(cancel && *cancel)) {
-                if (!WaitFor(s, true, deadline.Slice())) continue;
-                int size = sizeof failure;
-                if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&failure), &size) !=
-                    0) {
-                    failure = WSAGetLastError();
-                }
-                break;
-            }
-            if (cancel && *cancel) why = "connection cancelled";
-        }
-        if (failure == 0) {
-            BOOL on = TRUE;
-            setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
-            handle_ = static_cast<std::intptr_t>(s);
-        } else {
-            if (!(cancel && *cancel)) why = ErrorText(failure);
-            closesocket(s);
-        }
-    }
-    freeaddrinfo(found);
-    if (handle_ == kNone && error) *error = why;
-    return handle_ != kNone;
-}
+}  // namespace sys
 
 IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
     if (handle_ == kNone) return IoStatus::Failed;
@@ -122,14 +118,14 @@ IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
         }
         if (sent < 0 && WSAGetLastError() != WSAEWOULDBLOCK) return IoStatus::Failed;
         if (deadline.Passed()) return IoStatus::TimedOut;
-        WaitFor(Sock(handle_), true, deadline.Remaining());
+        sys::WaitFor(handle_, true, deadline.Remaining());
     }
     return IoStatus::Ok;
 }
 
 ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs) {
     if (handle_ == kNone) return {IoStatus::Failed, 0};
-    if (!WaitFor(Sock(handle_), false, timeoutMs)) return {IoStatus::TimedOut, 0};
+    if (!sys::WaitFor(handle_, false, timeoutMs)) return {IoStatus::TimedOut, 0};
     const int got = recv(Sock(handle_), buffer, int(capacity), 0);
     if (got > 0) return {IoStatus::Ok, std::size_t(got)};
     if (got == 0) return {IoStatus::Closed, 0};
@@ -139,12 +135,6 @@ ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs)
 
 void TcpSocket::ShutdownSend() {
     if (handle_ != kNone) shutdown(Sock(handle_), SD_SEND);
-}
-
-void TcpSocket::Close() {
-    if (handle_ == kNone) return;
-    closesocket(Sock(handle_));
-    handle_ = kNone;
 }
 
 std::string TcpSocket::LocalAddress() const {
@@ -161,7 +151,7 @@ std::string TcpSocket::LocalAddress() const {
 }
 
 bool TcpListener::Listen(const std::string& address, std::uint16_t port) {
-    StartWinsock();
+    sys::Start();
     Close();
     addrinfo hints{};
     hints.ai_flags = AI_NUMERICHOST | AI_PASSIVE;
@@ -195,20 +185,13 @@ bool TcpListener::Listen(const std::string& address, std::uint16_t port) {
 
 bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
     if (handle_ == TcpSocket::kNone) return false;
-    if (!WaitFor(Sock(handle_), false, timeoutMs)) return false;
+    if (!sys::WaitFor(handle_, false, timeoutMs)) return false;
     const SOCKET s = accept(Sock(handle_), nullptr, nullptr);
     if (s == INVALID_SOCKET) return false;
     MakeNonBlocking(s);
     out.Close();
     out.handle_ = static_cast<std::intptr_t>(s);
     return true;
-}
-
-void TcpListener::Close() {
-    if (handle_ == TcpSocket::kNone) return;
-    closesocket(Sock(handle_));
-    handle_ = TcpSocket::kNone;
-    port_ = 0;
 }
 
 }  // namespace net

@@ -138,7 +138,6 @@ OsServices& Os() {
     static SilentDialogs dialogs;
     static Cp1252Codec codec;
     static AbsentGame game;
-    static OsServices services{&registry, &dialogs, &codec, &game};
     static NoDesktop desktop;
     static NoVault vault;
     static NoPlacementStore placement;
@@ -150,20 +149,8 @@ OsServices& Os() {
     static NoWindowFront front;
     static NoClipboard clipboard;
     static NumericLocaleTexts locale;
-    static const bool sessionDefaults = [] {
-        services.clock = &clock;
-        services.desktop = &desktop;
-        services.vault = &vault;
-        services.placement = &placement;
-        services.fileDialogs = &fileDialogs;
-        services.forms = &forms;
-        services.launcher = &launcher;
-        services.pump = &pump;
-        services.front = &front;
-        services.clipboard = &clipboard;
-        services.locale = &locale;
-        return true;
-    }();
-    (void)sessionDefaults;
+    static OsServices services{&registry, &dialogs,   &codec,       &game,      &desktop,
+                               &vault,    &placement, &fileDialogs, &forms,     &clock,
+                               &launcher, &pump,      &front,       &clipboard, &locale};
     return services;
 }
