@@ -65,12 +65,13 @@ LogDecodeOutcome DecodeGameLog(std::string_view file, DecodedGameLog& out) {
     DecodedGameLog log;
     TLogHeader& h = log.Header;
     h.LogVersionTag = *LogVersionTagOf(file);
-    h.UserName = ShortTextAt(body, 0, 64);
-    h.HomeAbbr = ShortTextAt(body, 65, 255);
-    h.AwayAbbr = ShortTextAt(body, 321, 255);
-    h.LogName = ShortTextAt(body, 577, 255);
-    h.GameExePath = ShortTextAt(body, 833, 255);
-    h.GameFolder = ShortTextAt(body, 1089, 255);
+    h.UserName = ShortTextAt(body, 0, kLogUserNameCapacity);
+    std::size_t at = kLogTextsStart;
+    for (std::string* text :
+         {&h.HomeAbbr, &h.AwayAbbr, &h.LogName, &h.GameExePath, &h.GameFolder}) {
+        *text = ShortTextAt(body, at, kLogTextCapacity);
+        at += 1 + kLogTextCapacity;
+    }
     h.SavedTime = savedTime;
     h.EndTime = endTime;
 
@@ -78,7 +79,7 @@ LogDecodeOutcome DecodeGameLog(std::string_view file, DecodedGameLog& out) {
     std::array<std::uint64_t, kLogSectionCount + 1> start{};
     start[0] = kLogSectionsStart;
     for (std::size_t i = 0; i + 1 < kLogSectionCount; ++i) {
-        const std::int64_t size = std::int32_t(Uint32At(body, 1345 + 4 * i));
+        const std::int64_t size = std::int32_t(Uint32At(body, kLogSectionSizesStart + 4 * i));
         start[i + 1] = start[i] + std::uint64_t(std::max<std::int64_t>(0, size - 2));
     }
     start[kLogSectionCount] = file.size();

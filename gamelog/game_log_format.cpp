@@ -9,8 +9,6 @@
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86400000;
-constexpr std::size_t kUserNameCapacity = 64;
-constexpr std::size_t kTextCapacity = 255;
 
 unsigned MinuteAndSecond(double date) {
     if (!LogDateInBounds(date)) return 0;
@@ -59,10 +57,10 @@ std::uint16_t ByteShift(double savedTime, double endTime) {
 std::string AssembleGameLog(const GameLogContent& log) {
     std::string body;
     body.reserve(kLogBodyBytes);
-    PutShortText(body, log.UserName, kUserNameCapacity);
+    PutShortText(body, log.UserName, kLogUserNameCapacity);
     for (const std::string* text :
          {&log.HomeAbbr, &log.AwayAbbr, &log.LogName, &log.GameExePath, &log.GameFolder}) {
-        PutShortText(body, *text, kTextCapacity);
+        PutShortText(body, *text, kLogTextCapacity);
     }
     std::size_t stored = 0;
     for (const std::string& section : log.Sections) {

@@ -19,10 +19,23 @@
 constexpr std::int32_t kLogVersionTag09 = 2109;
 constexpr std::int32_t kLogVersionTag04 = 2104;
 
+// A tag this program writes and reads; any other is a log of an unknown (or older) version.
+constexpr bool KnownLogVersionTag(std::int32_t tag) {
+    return tag == kLogVersionTag09 || tag == kLogVersionTag04;
+}
+
 constexpr std::size_t kLogHeaderBytes = 20;
 constexpr std::size_t kLogBodyBytes = 1381;
 constexpr std::size_t kLogSectionsStart = kLogHeaderBytes + 2 * kLogBodyBytes;  // 2,782
 constexpr std::size_t kLogSectionCount = 9;
+
+// The body: UserName (a length byte and room for 64 characters), then HomeAbbr, AwayAbbr,
+// LogName, GameExePath and GameFolder (a length byte and room for 255 each), then the sizes.
+constexpr std::size_t kLogUserNameCapacity = 64;
+constexpr std::size_t kLogTextCapacity = 255;
+constexpr std::size_t kLogTextsStart = 1 + kLogUserNameCapacity;
+constexpr std::size_t kLogSectionSizesStart = kLogTextsStart + 5 * (1 + kLogTextCapacity);
+static_assert(kLogSectionSizesStart + 4 * kLogSectionCount == kLogBodyBytes);
 
 // The sections in file order: five tables as their text stream, three copies of the game's
 // memory and the rules history.

@@ -38,7 +38,7 @@ LogReadResult ReadGameLog(const std::string& path, const LogTables& tables, LogS
     if (!file) return Failed(LogReadOutcome::CannotOpen);
     const std::optional<std::int32_t> tag = LogVersionTagOf(*file);
     if (!tag) return Failed(LogReadOutcome::TooShort);
-    if (*tag != kLogVersionTag09 && *tag != kLogVersionTag04) {
+    if (!KnownLogVersionTag(*tag)) {
         Os().dialogs->ShowBox(owner, "Wrong or old version of fairshift log.", "Warning!",
                               MessageIcon::Warning);
     }

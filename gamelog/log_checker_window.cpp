@@ -20,10 +20,6 @@ class ScopedFlag {
     bool& flag_;
 };
 
-bool KnownTag(std::int32_t tag) {
-    return tag == kLogVersionTag09 || tag == kLogVersionTag04;
-}
-
 // The two raw roster sections go beside the program, each written whole, whatever folder the
 // last file dialog left current; a failure to write is not the check's concern.
 void WriteRosterDumps(const std::string& own, const std::string& opponent) {
@@ -125,7 +121,10 @@ void TForm3::RunCheck() {
     }
 
     // The reader has already said what is wrong with a log of no known version.
-    if (!KnownTag(own.header.LogVersionTag) || !KnownTag(opponent.header.LogVersionTag)) return;
+    if (!KnownLogVersionTag(own.header.LogVersionTag) ||
+        !KnownLogVersionTag(opponent.header.LogVersionTag)) {
+        return;
+    }
     if (own.header.LogVersionTag != opponent.header.LogVersionTag) {
         Warn("You can not check these logs, because logs from different versions of NHL game.");
         return;

@@ -41,18 +41,6 @@ constexpr RawLabels kRaw[4] = {
      "GLOBAL CHEAT!!! Settings or Rules were changed on fly"},
 };
 
-std::string LowerAZ(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return text;
-}
-
-std::string UpperAZ(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return text;
-}
-
 // What follows the last backslash or colon of a path.
 std::string NamePart(const std::string& path) {
     const size_t cut = path.find_last_of("\\:");
@@ -64,14 +52,14 @@ void AddHeaderLines(const CheckedLog& log, CheckResult& result) {
     auto& lines = result.lines;
     lines.push_back("Log from user: " + ShownLogText(h.UserName));
     lines.push_back("Log origname: " + ShownLogText(h.LogName));
-    if (LowerAZ(NamePart(log.path)) == LowerAZ(h.LogName)) {
+    if (LowerAscii(NamePart(log.path)) == LowerAscii(h.LogName)) {
         lines.push_back("Name check: OK");
     } else {
         lines.push_back("CHEAT!!! Log name check: filename was changed!!!");
         ++result.counts.cheats;
     }
-    const std::string folder = UpperAZ(h.GameFolder);
-    if (!folder.empty() && UpperAZ(h.GameExePath).starts_with(folder)) {
+    const std::string folder = UpperAscii(h.GameFolder);
+    if (!folder.empty() && UpperAscii(h.GameExePath).starts_with(folder)) {
         lines.push_back("NHL Exe Name and Path check: OK");
     } else {
         lines.push_back("CHEAT!!! NHL Exe Name Path and Install dir not equal!!!");

@@ -4,6 +4,18 @@
 #include <cstring>
 #include <vector>
 
+unsigned ReadByte(GameMemorySource& memory, std::uint32_t address) {
+    std::string byte;
+    memory.Read(address, 1, byte);
+    return static_cast<unsigned char>(byte[0]);
+}
+
+unsigned ReadWord(GameMemorySource& memory, std::uint32_t address) {
+    std::string word;
+    memory.Read(address, 2, word);
+    return static_cast<unsigned char>(word[0]) | unsigned(static_cast<unsigned char>(word[1])) << 8;
+}
+
 std::int32_t ProcessReads::Read(std::uint32_t address, std::uint32_t count, std::string& out) {
     out.assign(count, ' ');
     if (!process_ || count == 0) return 0;

@@ -20,6 +20,11 @@ class GameMemorySource {
     virtual void Prefetch(std::uint32_t /*address*/, std::uint32_t /*count*/) {}
 };
 
+// The byte at address, one read of its own (a space when it was not delivered).
+unsigned ReadByte(GameMemorySource& memory, std::uint32_t address);
+// The little-endian 16-bit value at address, one read of two bytes.
+unsigned ReadWord(GameMemorySource& memory, std::uint32_t address);
+
 // Reads through a process handle that the caller opened and closes; touches nothing else.
 // A handle of 0 delivers nothing.
 class ProcessReads : public GameMemorySource {

@@ -22,9 +22,9 @@ struct Record {
     unsigned minutesLeft, secondsLeft, period, type, team, slot, assist1, assist2;
 };
 
+// The low byte of value as two hex digits.
 std::string TwoHex(unsigned value) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[(value >> 4) & 15], kDigits[value & 15]};
+    return BytesToHex(std::string(1, char(value & 0xFF)));
 }
 
 // The event text of a type, and whether the type is a goal.

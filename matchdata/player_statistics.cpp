@@ -40,18 +40,6 @@ bool IsGoalieSlot(int slot) {
     return slot == 18 || slot == 19;  // the last two slots of a team
 }
 
-unsigned Byte(GameMemorySource& memory, std::uint32_t address) {
-    std::string byte;
-    memory.Read(address, 1, byte);
-    return static_cast<unsigned char>(byte[0]);
-}
-
-unsigned Word(GameMemorySource& memory, std::uint32_t address) {
-    std::string word;
-    memory.Read(address, 2, word);
-    return static_cast<unsigned char>(word[0]) | unsigned(static_cast<unsigned char>(word[1])) << 8;
-}
-
 std::string Text(GameMemorySource& memory, std::uint32_t address) {
     std::string bytes;
     memory.Read(address, kNameBytes, bytes);
@@ -75,18 +63,18 @@ void FillRow(GridModel& grid, GameMemorySource& memory, const PlayerLayout& layo
 
     const std::uint32_t record =
         layout.playerStats + std::uint32_t(row - 1) * layout.statRecordSize;
-    const auto b = [&](std::uint32_t offset) { return Byte(memory, record + offset); };
+    const auto b = [&](std::uint32_t offset) { return ReadByte(memory, record + offset); };
     const auto put = [&](int column, unsigned value) {
         grid.SetCells(column, row, std::to_string(value));
     };
-    grid.SetCells(kTime, row, SecondsToMinSec(std::int32_t(Word(memory, record))));
+    grid.SetCells(kTime, row, SecondsToMinSec(std::int32_t(ReadWord(memory, record))));
 
     if (goalie) {
         put(kAsst, b(5));
         put(kPpg, b(6));
         put(kShg, b(7));
         put(kPims, b(10));
-        put(kShots, Word(memory, record + 2));
+        put(kShots, ReadWord(memory, record + 2));
         for (int column : {kGoal, kPlusMinus, kHits})
             grid.SetCells(column, row, "-");
         return;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "matchdata/roster_sources.h"
+#include "platform/os/text_codec.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "matchdata/tdb_reader.h"
 #include "platform/os/filesystem.h"
+#include "platform/os/text_codec.h"
 
 namespace {
 
@@ -191,13 +192,6 @@ bool ReadRatingsAndBodies(const GameLibraries& libraries, const std::string& pat
 }
 
 }  // namespace
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    }
-    return text;
-}
 
 std::optional<std::vector<TRosterEntry>> ReadRosterSources(const GameLibraries& libraries,
                                                            const std::string& basePath,

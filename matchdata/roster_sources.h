@@ -27,6 +27,3 @@ std::optional<std::vector<TRosterEntry>> ReadRosterSources(const GameLibraries& 
                                                            const std::string& basePath,
                                                            const std::string& savePath,
                                                            const RosterMatch& match);
-
-// Letters a to z become A to Z; every other character stays.
-std::string UpperAscii(std::string text);

@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "gameaccess/hex_conversions.h"
+
 namespace {
 
 using Table = std::span<const char* const>;
@@ -163,8 +165,7 @@ void Fill(GridModel& grid, const std::vector<Field>& fields, const RulesBlocks& 
 }  // namespace
 
 std::string UnknownRulesValue(unsigned value) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    return std::string("Unkwn#") + kDigits[(value >> 4) & 15] + kDigits[value & 15];
+    return "Unkwn#" + BytesToHex(std::string(1, char(value & 0xFF)));
 }
 
 void FillRulesGrid09(GridModel& grid, const RulesBlocks& blocks) {

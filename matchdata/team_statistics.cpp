@@ -40,20 +40,6 @@ std::uint32_t At(std::uint32_t goals, std::int32_t offset) {
     return goals + std::uint32_t(offset);  // wraps like the game's 32-bit addresses
 }
 
-std::string ByteText(GameMemorySource& memory, std::uint32_t address) {
-    std::string byte;
-    memory.Read(address, 1, byte);
-    return std::to_string(static_cast<unsigned char>(byte[0]));
-}
-
-std::string WordText(GameMemorySource& memory, std::uint32_t address) {
-    std::string word;
-    memory.Read(address, 2, word);
-    const unsigned value =
-        static_cast<unsigned char>(word[0]) | unsigned(static_cast<unsigned char>(word[1])) << 8;
-    return std::to_string(value);
-}
-
 }  // namespace
 
 void FillStatGrid(GridModel& grid, GameMemorySource& memory, std::uint32_t homeGoals,
@@ -78,12 +64,13 @@ void FillStatGrid(GridModel& grid, GameMemorySource& memory, std::uint32_t homeG
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         for (int team = 0; team < 2; ++team) {
             grid.SetCells(kFirstValueColumn + int(i), 1 + team,
-                          ByteText(memory, At(goals[team], kColumns[i].offset)));
+                          std::to_string(ReadByte(memory, At(goals[team], kColumns[i].offset))));
         }
     }
     for (int team = 0; team < 2; ++team) {
-        const std::string scored = WordText(memory, At(goals[team], kPowerPlayGoals));
-        const std::string chances = WordText(memory, At(goals[team], kPowerPlays));
-        grid.SetCells(kPowerPlayColumn, 1 + team, scored + "/" + chances);
+        const unsigned scored = ReadWord(memory, At(goals[team], kPowerPlayGoals));
+        const unsigned chances = ReadWord(memory, At(goals[team], kPowerPlays));
+        grid.SetCells(kPowerPlayColumn, 1 + team,
+                      std::to_string(scored) + "/" + std::to_string(chances));
     }
 }

@@ -8,14 +8,15 @@ std::string Stars(int count) {
     return std::string(std::size_t(count), '*');
 }
 
-}  // namespace
-
+// True when text holds something besides blanks and control bytes.
 bool HasVisibleText(const std::string& text) {
     for (unsigned char c : text) {
         if (c > ' ') return true;
     }
     return false;
 }
+
+}  // namespace
 
 std::string IrcQuitText(const std::string& gameKind) {
     if (gameKind == "NHL09" || gameKind == "NHL2004")

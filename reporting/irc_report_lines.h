@@ -31,6 +31,3 @@ std::string FinalScoreText(const std::string& homeAbbr, unsigned homeGoals,
 
 // The final score line and the game-over line.
 std::vector<std::string> IrcMatchEndLines(const std::string& finalScore);
-
-// True when text holds something besides blanks and control bytes.
-bool HasVisibleText(const std::string& text);

@@ -36,13 +36,6 @@ std::string Unescape(const std::string& raw) {
 
 }  // namespace
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    }
-    return text;
-}
-
 LngFile LngFile::Parse(const std::string& text) {
     LngFile file;
     LngSection* section = nullptr;

@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/os/text_codec.h"
+
 using LngSection = std::map<std::string, std::string>;  // lower-case key -> text
 
 class LngFile {
@@ -32,5 +34,3 @@ class LngFile {
   private:
     std::map<std::string, LngSection> sections_;  // lower-case name -> texts
 };
-
-std::string LowerAscii(std::string text);

@@ -44,8 +44,6 @@ class TcpSocket {
     IoStatus SendAll(std::string_view bytes, int timeoutMs);
     // Waits up to timeoutMs for bytes and reads at most capacity of them.
     ReadResult Receive(char* buffer, std::size_t capacity, int timeoutMs);
-    // Ends the sending direction; the peer then reads the end of the stream.
-    void ShutdownSend();
     void Close();
 
     // The numeric address of this end of the connection, "" when unknown.

@@ -125,10 +125,6 @@ ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs)
     }
 }
 
-void TcpSocket::ShutdownSend() {
-    if (handle_ != kNone) shutdown(Fd(handle_), SHUT_WR);
-}
-
 std::string TcpSocket::LocalAddress() const {
     if (handle_ == kNone) return "";
     sockaddr_storage local{};

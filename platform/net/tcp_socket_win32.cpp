@@ -133,10 +133,6 @@ ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs)
     return {IoStatus::Failed, 0};
 }
 
-void TcpSocket::ShutdownSend() {
-    if (handle_ != kNone) shutdown(Sock(handle_), SD_SEND);
-}
-
 std::string TcpSocket::LocalAddress() const {
     if (handle_ == kNone) return "";
     sockaddr_storage local{};

@@ -3,7 +3,6 @@
 // clipboard gets them both as Unicode text and as 8-bit text in the system's code page, so
 // characters of another alphabet survive for programs that take the Unicode form.
 
-#include <optional>
 #include <string>
 
 #include "platform/os/os_services.h"
@@ -14,6 +13,4 @@ class Clipboard {
     // Replaces the clipboard's content with the text; false when the clipboard could not be
     // opened or refused the text (nothing is copied then).
     virtual bool SetText(WindowRef owner, const std::string& textUtf8) = 0;
-    // The clipboard's Unicode text as UTF-8; nullopt when it holds none.
-    virtual std::optional<std::string> GetText() = 0;
 };

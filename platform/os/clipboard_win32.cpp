@@ -64,17 +64,3 @@ bool Win32Clipboard::SetText(WindowRef owner, const std::string& textUtf8) {
     CloseClipboard();
     return ok;
 }
-
-std::optional<std::string> Win32Clipboard::GetText() {
-    if (!OpenClipboard(nullptr)) return std::nullopt;
-    std::optional<std::string> text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
-            const size_t limit = GlobalSize(data) / sizeof(wchar_t);
-            text = WideToUtf8(std::wstring(wide, wcsnlen(wide, limit)));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}

@@ -6,5 +6,4 @@
 class Win32Clipboard : public Clipboard {
   public:
     bool SetText(WindowRef owner, const std::string& textUtf8) override;
-    std::optional<std::string> GetText() override;
 };

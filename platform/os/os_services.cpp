@@ -113,7 +113,6 @@ public:
 class NoClipboard : public Clipboard {
 public:
     bool SetText(WindowRef, const std::string&) override { return false; }
-    std::optional<std::string> GetText() override { return std::nullopt; }
 };
 
 // Year, month and day, hours, minutes and seconds, all in digits.

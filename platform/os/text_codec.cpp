@@ -90,3 +90,17 @@ std::string Cp1252Codec::Utf8ToAnsi(const std::string& utf8) {
 
 std::string AnsiToUtf8(const std::string& ansi) { return Os().codec->AnsiToUtf8(ansi); }
 std::string Utf8ToAnsi(const std::string& utf8) { return Os().codec->Utf8ToAnsi(utf8); }
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    }
+    return text;
+}

@@ -21,3 +21,8 @@ public:
 
 std::string AnsiToUtf8(const std::string& ansi);
 std::string Utf8ToAnsi(const std::string& utf8);
+
+// Letters A to Z become a to z (or the other way round); every other byte stays, so texts of
+// the code page compare the same on every machine.
+std::string LowerAscii(std::string text);
+std::string UpperAscii(std::string text);

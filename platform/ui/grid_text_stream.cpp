@@ -89,15 +89,13 @@ std::string SaveGridToStream(const GridModel& grid) {
     for (int col = 0; col < cols; ++col) {
         out += "cw " + std::to_string(col) + "," + std::to_string(grid.ColWidths(col)) + "\r\n";
     }
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            const std::string& text = grid.Cells(col, row);
-            if (text.empty()) continue;
-            out += std::to_string(col) + "," + std::to_string(row) + ",";
-            out += EscapeLineBreaks(text);
-            out += "\r\n";
-        }
-    }
+    // Only the cells that hold text get a line, and the model keeps them row by row: its walk
+    // gives them in stream order without looking up every empty cell of the counts.
+    grid.ForEachFilledCell([&](int col, int row, const std::string& text) {
+        out += std::to_string(col) + "," + std::to_string(row) + ",";
+        out += EscapeLineBreaks(text);
+        out += "\r\n";
+    });
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A clipboard that keeps the last text given to it, or refuses every text when told to.
 
+#include <optional>
+
 #include "platform/os/clipboard.h"
 
 class FakeClipboard : public Clipboard {
@@ -11,7 +13,6 @@ class FakeClipboard : public Clipboard {
         lastOwner = owner;
         return true;
     }
-    std::optional<std::string> GetText() override { return text; }
 
     std::optional<std::string> text;
     WindowRef lastOwner = 0;
