@@ -1,5 +1,5 @@
-// What the two socket implementations share: ownership and closing of the handle, and the way
-// a connection is made.
+// What the two socket implementations share: ownership and closing of the handle, making a
+// connection, sending and receiving within a limit, and taking a connection on a listener.
 #include "platform/net/tcp_socket.h"
 
 #include "platform/net/socket_calls.h"
@@ -72,8 +72,40 @@ bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeout
     return handle_ != kNone;
 }
 
+IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
+    if (handle_ == kNone) return IoStatus::Failed;
+    const Deadline deadline(timeoutMs);
+    while (!bytes.empty()) {
+        const long long sent = sys::SendSome(handle_, bytes);
+        if (sent < 0) return IoStatus::Failed;
+        if (sent > 0) {
+            bytes.remove_prefix(std::size_t(sent));
+            continue;
+        }
+        if (deadline.Passed()) return IoStatus::TimedOut;
+        sys::WaitFor(handle_, true, deadline.Remaining());
+    }
+    return IoStatus::Ok;
+}
+
+ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs) {
+    if (handle_ == kNone) return {IoStatus::Failed, 0};
+    if (!sys::WaitFor(handle_, false, timeoutMs)) return {IoStatus::TimedOut, 0};
+    return sys::ReceiveSome(handle_, buffer, capacity);
+}
+
 TcpListener::~TcpListener() {
     Close();
+}
+
+bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
+    if (handle_ == TcpSocket::kNone) return false;
+    if (!sys::WaitFor(handle_, false, timeoutMs)) return false;
+    const std::intptr_t s = sys::AcceptFrom(handle_);
+    if (s == TcpSocket::kNone) return false;
+    out.Close();
+    out.handle_ = s;
+    return true;
 }
 
 void TcpListener::Close() {

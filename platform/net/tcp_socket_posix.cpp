@@ -11,11 +11,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include "platform/net/socket_calls.h"
-#include "platform/net/wait_slices.h"
 
 namespace net {
 namespace {
@@ -75,6 +73,33 @@ void SetNoDelay(std::intptr_t socket) {
     setsockopt(Fd(socket), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
+long long SendSome(std::intptr_t socket, std::string_view bytes) {
+    for (;;) {
+        const ssize_t sent = send(Fd(socket), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent >= 0) return sent;
+        if (errno == EINTR) continue;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    }
+}
+
+ReadResult ReceiveSome(std::intptr_t socket, char* buffer, std::size_t capacity) {
+    for (;;) {
+        const ssize_t got = recv(Fd(socket), buffer, capacity, 0);
+        if (got > 0) return {IoStatus::Ok, std::size_t(got)};
+        if (got == 0) return {IoStatus::Closed, 0};
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return {IoStatus::TimedOut, 0};
+        return {IoStatus::Failed, 0};
+    }
+}
+
+std::intptr_t AcceptFrom(std::intptr_t listener) {
+    const int fd = accept4(Fd(listener), nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return -1;
+    MakeNonBlocking(fd);
+    return fd;
+}
+
 void CloseSocket(std::intptr_t socket) {
     close(Fd(socket));
 }
@@ -94,36 +119,6 @@ std::string ErrorText(int error) {
 }
 
 }  // namespace sys
-
-IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
-    if (handle_ == kNone) return IoStatus::Failed;
-    const Deadline deadline(timeoutMs);
-    while (!bytes.empty()) {
-        const ssize_t sent = send(Fd(handle_), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent > 0) {
-            bytes.remove_prefix(std::size_t(sent));
-            continue;
-        }
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return IoStatus::Failed;
-        if (deadline.Passed()) return IoStatus::TimedOut;
-        sys::WaitFor(handle_, true, deadline.Remaining());
-    }
-    return IoStatus::Ok;
-}
-
-ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs) {
-    if (handle_ == kNone) return {IoStatus::Failed, 0};
-    if (!sys::WaitFor(handle_, false, timeoutMs)) return {IoStatus::TimedOut, 0};
-    for (;;) {
-        const ssize_t got = recv(Fd(handle_), buffer, capacity, 0);
-        if (got > 0) return {IoStatus::Ok, std::size_t(got)};
-        if (got == 0) return {IoStatus::Closed, 0};
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return {IoStatus::TimedOut, 0};
-        return {IoStatus::Failed, 0};
-    }
-}
 
 std::string TcpSocket::LocalAddress() const {
     if (handle_ == kNone) return "";
@@ -170,17 +165,6 @@ bool TcpListener::Listen(const std::string& address, std::uint16_t port) {
     port_ = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&bound)->sin_port
                                     : reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port);
     handle_ = fd;
-    return true;
-}
-
-bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
-    if (handle_ == TcpSocket::kNone) return false;
-    if (!sys::WaitFor(handle_, false, timeoutMs)) return false;
-    const int fd = accept4(Fd(handle_), nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) return false;
-    MakeNonBlocking(fd);
-    out.Close();
-    out.handle_ = fd;
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "platform/net/socket_calls.h"
-#include "platform/net/wait_slices.h"
 
 namespace net {
 namespace {
@@ -87,6 +86,27 @@ void SetNoDelay(std::intptr_t socket) {
                sizeof on);
 }
 
+long long SendSome(std::intptr_t socket, std::string_view bytes) {
+    const int sent = send(Sock(socket), bytes.data(), int(bytes.size()), 0);
+    if (sent >= 0) return sent;
+    return WSAGetLastError() == WSAEWOULDBLOCK ? 0 : -1;
+}
+
+ReadResult ReceiveSome(std::intptr_t socket, char* buffer, std::size_t capacity) {
+    const int got = recv(Sock(socket), buffer, int(capacity), 0);
+    if (got > 0) return {IoStatus::Ok, std::size_t(got)};
+    if (got == 0) return {IoStatus::Closed, 0};
+    if (WSAGetLastError() == WSAEWOULDBLOCK) return {IoStatus::TimedOut, 0};
+    return {IoStatus::Failed, 0};
+}
+
+std::intptr_t AcceptFrom(std::intptr_t listener) {
+    const SOCKET s = accept(Sock(listener), nullptr, nullptr);
+    if (s == INVALID_SOCKET) return -1;
+    MakeNonBlocking(s);
+    return static_cast<std::intptr_t>(s);
+}
+
 void CloseSocket(std::intptr_t socket) {
     closesocket(Sock(socket));
 }
@@ -106,32 +126,6 @@ std::string ErrorText(int error) {
 }
 
 }  // namespace sys
-
-IoStatus TcpSocket::SendAll(std::string_view bytes, int timeoutMs) {
-    if (handle_ == kNone) return IoStatus::Failed;
-    const Deadline deadline(timeoutMs);
-    while (!bytes.empty()) {
-        const int sent = send(Sock(handle_), bytes.data(), int(bytes.size()), 0);
-        if (sent > 0) {
-            bytes.remove_prefix(std::size_t(sent));
-            continue;
-        }
-        if (sent < 0 && WSAGetLastError() != WSAEWOULDBLOCK) return IoStatus::Failed;
-        if (deadline.Passed()) return IoStatus::TimedOut;
-        sys::WaitFor(handle_, true, deadline.Remaining());
-    }
-    return IoStatus::Ok;
-}
-
-ReadResult TcpSocket::Receive(char* buffer, std::size_t capacity, int timeoutMs) {
-    if (handle_ == kNone) return {IoStatus::Failed, 0};
-    if (!sys::WaitFor(handle_, false, timeoutMs)) return {IoStatus::TimedOut, 0};
-    const int got = recv(Sock(handle_), buffer, int(capacity), 0);
-    if (got > 0) return {IoStatus::Ok, std::size_t(got)};
-    if (got == 0) return {IoStatus::Closed, 0};
-    if (WSAGetLastError() == WSAEWOULDBLOCK) return {IoStatus::TimedOut, 0};
-    return {IoStatus::Failed, 0};
-}
 
 std::string TcpSocket::LocalAddress() const {
     if (handle_ == kNone) return "";
@@ -176,17 +170,6 @@ bool TcpListener::Listen(const std::string& address, std::uint16_t port) {
     port_ = ntohs(bound.ss_family == AF_INET ? reinterpret_cast<sockaddr_in*>(&bound)->sin_port
                                              : reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port);
     handle_ = static_cast<std::intptr_t>(s);
-    return true;
-}
-
-bool TcpListener::Accept(TcpSocket& out, int timeoutMs) {
-    if (handle_ == TcpSocket::kNone) return false;
-    if (!sys::WaitFor(handle_, false, timeoutMs)) return false;
-    const SOCKET s = accept(Sock(handle_), nullptr, nullptr);
-    if (s == INVALID_SOCKET) return false;
-    MakeNonBlocking(s);
-    out.Close();
-    out.handle_ = static_cast<std::intptr_t>(s);
     return true;
 }
 
