@@ -15,10 +15,7 @@ constexpr std::int32_t kAwayGoalsAfterHome = 92;
 // What belongs to one detected game: a search (also one in mid-match, after a failed read)
 // starts the match's records and announcements afresh.
 void ResetMatchState(MainModuleState& state) {
-    state.LastHomeGoals = "-";
-    state.LastAwayGoals = "-";
-    state.RulesHistory.clear();
-    state.PeriodStartSnapped = {};
+    state.ClearMatchRecords();
     state.PeriodAnnouncePending = {};
     state.HttpPeriodAnnouncePending = {};
     state.IrcStartPending = false;

@@ -17,11 +17,7 @@ void TForm1::CheckRoster() {
     readstat();
     ResetRosterGrid(PlayerGrid);
 
-    // Our own copies go first, so that a failed extraction or copy is never made good by a copy
-    // an earlier check left behind.
-    DeleteFileAt(state.TdbTempFile);
-    Libraries().ExportFile(state.DbVivPath.c_str(), state.TdbFileName.c_str(),
-                           state.TdbTempFile.c_str(), 1);
+    ExtractGameDatabase();
     const std::string documents = GetUserFolders();
     state.GameFolder = GetNHLPath();
     state.GameExePath = GetGameExePath();
@@ -34,6 +30,8 @@ void TForm1::CheckRoster() {
     std::string saveCopy;
     if (IsSafeExhSuffix(state.Exh)) {
         saveCopy = state.TempDir + state.ExhName;
+        // Our own copy goes first, so that a failed copy is never made good by a copy an
+        // earlier check left behind.
         DeleteFileAt(saveCopy);
         CopyFileReplacing(state.ExhSavePath, saveCopy);
     }

@@ -11,6 +11,11 @@
 inline constexpr std::array<std::int32_t, 15> kTeamStatOffsets = {-2, 6,  10, 14, 18, 20, 26, 32,
                                                                  36, 38, 46, 56, 57, 58, 59};
 
+// What a game log keeps of the rules block at Rulesaddr and of the settings block at
+// settingssaddr: the bytes of every rules snapshot the polling tick takes and of the log's dumps.
+inline constexpr std::uint32_t kLoggedRulesBytes = 12;
+inline constexpr std::uint32_t kLoggedSettingsBytes = 18;
+
 struct TGameAddresses {
     std::int32_t Rulesaddr = 0;
     std::int32_t settingssaddr = 0;  // Rulesaddr - SettingsOffset

@@ -29,8 +29,8 @@ std::string ShortToLongPath(const std::string& path) {
 bool TForm1::checkwindow() {
     MainModuleState& state = MainState();
     const std::string kind = DetectGameKind();
-    state.LogVersionTag09 = LogVersionTag09Value;
-    state.LogVersionTag04 = LogVersionTag04Value;
+    state.LogVersionTag09 = kLogVersionTag09;
+    state.LogVersionTag04 = kLogVersionTag04;
     if (const GameKindConstants* game = ConstantsOf(kind)) {
         state.LogVersionTag = game->LogVersionTag;
         state.LastTeamIndex = game->LastTeamIndex;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gamelog/game_log_format.h"
+
 struct GameKindConstants {
     const char* GameKind;          // "NHL09" or "NHL2004"
     const char* GameWindowTitle1;  // Windows-1252 bytes: "\xAE" is "®", "\x99" is "™"
@@ -29,9 +31,6 @@ struct GameKindConstants {
 
 extern const GameKindConstants kNhl09;
 extern const GameKindConstants kNhl2004;
-
-constexpr std::int32_t LogVersionTag09Value = 2109;
-constexpr std::int32_t LogVersionTag04Value = 2104;
 
 // The constants of "NHL09" or "NHL2004"; nullptr for any other text.
 const GameKindConstants* ConstantsOf(const std::string& gameKind);

@@ -1,5 +1,6 @@
 // The main window's game log: written at the end of a match, read back into the window from
 // the load button, and named in an e-mail draft to the opponent from the mail button.
+#include "app/busy_mark.h"
 #include "app/main_module_state.h"
 #include "app/main_window.h"
 #include "app/program_forms.h"
@@ -14,26 +15,6 @@
 #include "platform/os/program_error.h"
 #include "platform/os/text_codec.h"
 #include "platform/ui/grid_text_stream.h"
-
-namespace {
-
-constexpr std::uint32_t kRulesDumpBytes = 12;
-constexpr std::uint32_t kSettingsDumpBytes = 18;
-
-// Holds the polling tick off while a load runs: the load resets the tables that the end of a
-// match writes into its log, and the load's warning box keeps the timer firing.
-class TickHeldOff {
-  public:
-    TickHeldOff() : saved_(MainState().TickInProgress) { MainState().TickInProgress = true; }
-    ~TickHeldOff() { MainState().TickInProgress = saved_; }
-    TickHeldOff(const TickHeldOff&) = delete;
-    TickHeldOff& operator=(const TickHeldOff&) = delete;
-
-  private:
-    bool saved_;
-};
-
-}  // namespace
 
 void TForm1::SaveLog() {
     MainModuleState& state = MainState();
@@ -53,8 +34,8 @@ void TForm1::SaveLog() {
         ReadNHLMem(std::uint32_t(a.AddrHomeTeamName), std::uint32_t(rosterBytes),
                    log.Sections[kRosterDumpSection]);
     }
-    ReadNHLMem(std::uint32_t(a.Rulesaddr), kRulesDumpBytes, log.Sections[kRulesDumpSection]);
-    ReadNHLMem(std::uint32_t(a.settingssaddr), kSettingsDumpBytes,
+    ReadNHLMem(std::uint32_t(a.Rulesaddr), kLoggedRulesBytes, log.Sections[kRulesDumpSection]);
+    ReadNHLMem(std::uint32_t(a.settingssaddr), kLoggedSettingsBytes,
                log.Sections[kSettingsDumpSection]);
     log.Sections[kRulesHistorySection] = state.RulesHistory;
 
@@ -89,7 +70,10 @@ void TForm1::RzToolButton2Click() {
     const std::optional<std::string> path = Os().fileDialogs->ChooseFile(Handle, OpenDialog1);
     if (!path) return;
     {
-        TickHeldOff heldOff;
+        // The polling tick is held off while the load runs: the load resets the tables that
+        // the end of a match writes into its log, and the load's warning box keeps the timer
+        // firing.
+        BusyMark heldOff(MainState().TickInProgress);
         LogStreams streams;
         TLogHeader header;
         EnCoding(this, *path, PlayerGrid, PlayerStat, StatGrid, SummaryGrid, RulesGrid, streams,

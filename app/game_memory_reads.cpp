@@ -2,18 +2,13 @@
 
 #include "app/main_module_state.h"
 #include "app/status_texts.h"
-#include "gameaccess/game_access.h"
 #include "platform/ui/controls.h"
 
 GameMemoryReads::GameMemoryReads(StatusPanel& gameStatePanel)
-    : panel_(gameStatePanel), process_(OpenGameProcess()) {}
+    : panel_(gameStatePanel), process_(owned_.get()) {}
 
 GameMemoryReads::GameMemoryReads(StatusPanel& gameStatePanel, ProcessRef borrowed)
-    : panel_(gameStatePanel), process_(borrowed), owned_(false) {}
-
-GameMemoryReads::~GameMemoryReads() {
-    if (process_ && owned_) Os().game->CloseProcess(process_);
-}
+    : panel_(gameStatePanel), owned_(0), process_(borrowed) {}
 
 std::int32_t GameMemoryReads::Read(std::uint32_t address, std::uint32_t count, std::string& out) {
     out.assign(count, ' ');

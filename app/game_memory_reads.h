@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gameaccess/game_access.h"
 #include "matchdata/game_memory_source.h"
 #include "platform/os/game_process.h"
 
@@ -18,7 +19,6 @@ class GameMemoryReads : public GameMemorySource {
     explicit GameMemoryReads(StatusPanel& gameStatePanel);
     // The same over a handle that the caller opened (0 when that failed) and closes.
     GameMemoryReads(StatusPanel& gameStatePanel, ProcessRef borrowed);
-    ~GameMemoryReads() override;
     GameMemoryReads(const GameMemoryReads&) = delete;
     GameMemoryReads& operator=(const GameMemoryReads&) = delete;
 
@@ -28,8 +28,8 @@ class GameMemoryReads : public GameMemorySource {
 
   private:
     StatusPanel& panel_;
-    ProcessRef process_ = 0;
-    bool owned_ = true;
+    GameProcessHandle owned_;  // 0 over a borrowed handle
+    ProcessRef process_;
 };
 
 // The text up to the first zero byte.

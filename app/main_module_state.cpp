@@ -10,6 +10,13 @@ MainModuleState& MainState() {
     return state;
 }
 
+void MainModuleState::ClearMatchRecords() {
+    LastHomeGoals = "-";
+    LastAwayGoals = "-";
+    RulesHistory.clear();
+    PeriodStartSnapped = {};
+}
+
 void ResetMainState() {
     state = MainModuleState{};
 }

@@ -51,6 +51,8 @@ struct MainModuleState {
     std::string LastAwayGoals;
     std::array<bool, 3> PeriodStartSnapped{};  // by period byte 0, 1, 2
     std::string RulesHistory;  // 30-byte snapshots: 12 rules bytes, then 18 settings bytes
+    // The four above back to their start for the next match: no goals seen ("-"), no snapshot.
+    void ClearMatchRecords();
     bool IrcStartPending = false;
     bool HttpStartPending = false;
     // The second period, the third, overtime and the shootout are still to be announced: to

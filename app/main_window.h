@@ -157,6 +157,9 @@ class TForm1 : public FormModel {
     void DoClose() override { FormClose(); }
 
   private:
+    // The game's table database extracted from its archive into TdbTempFile; a copy an earlier
+    // extraction left there goes first, so that a failed extraction leaves no file.
+    void ExtractGameDatabase();
     void StatisticsPass(bool inBlocks);
     void ResetGameLabels();
     void AnnouncePeriods(unsigned period);

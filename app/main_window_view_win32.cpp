@@ -36,7 +36,8 @@ bool Form1View::CreateMain() {
     frame.height = 568;
     frame.icon = ProgramIcon();
     if (!Create(frame, nullptr)) return false;
-    if (!PlacementSaved(Os().placement->Read(kPlacementKey))) CentreOver(nullptr);
+    stored_ = Os().placement->Read(kPlacementKey);
+    if (!PlacementSaved(stored_)) CentreOver(nullptr);
     return true;
 }
 
@@ -122,13 +123,12 @@ void Form1View::Layout(int clientWidth, int clientHeight) {
 }
 
 void Form1View::BeforeShow() {
-    const StoredPlacement stored = Os().placement->Read(kPlacementKey);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(Hwnd(), &placement);
     const RECT& now = placement.rcNormalPosition;
     const RestoredPlacement restored =
-        RestorePlacement({now.left, now.top, now.right, now.bottom}, stored);
+        RestorePlacement({now.left, now.top, now.right, now.bottom}, stored_);
     placement.rcNormalPosition = {restored.rect.left, restored.rect.top, restored.rect.right,
                                   restored.rect.bottom};
     placement.showCmd = SW_HIDE;

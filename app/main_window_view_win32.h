@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_layout.h"
+#include "platform/os/placement_store.h"
 #include "platform/ui/form_view_win32.h"
 
 class GridView;
@@ -42,6 +43,7 @@ class Form1View : public FormView {
     void PaintToolbarBand(HDC dc) const;
 
     TForm1& form_;
+    StoredPlacement stored_;  // the placement saved at the last close, read once at start
     bool maximized_ = false;
     PanelSizes sizes_;
     Form1Layout layout_;

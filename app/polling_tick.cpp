@@ -1,6 +1,7 @@
 // The polling tick: once a second the game is checked, the period, clock and score are read,
 // the rules in force are kept at each period start and each goal, the live reports are told of
 // the match's start and periods, and the end of a match is recognised once.
+#include "app/busy_mark.h"
 #include "app/game_memory_reads.h"
 #include "app/main_module_state.h"
 #include "app/main_window.h"
@@ -14,31 +15,14 @@
 
 namespace {
 
-constexpr std::uint32_t kRulesSnapshotBytes = 12;
-constexpr std::uint32_t kSettingsSnapshotBytes = 18;
 constexpr unsigned kShootout = 255;
 constexpr unsigned kFirstOvertime = 3;
-
-// Holds the tick's re-entry mark while a tick runs and releases it however the tick ends.
-class TickGuard {
-  public:
-    TickGuard() { MainState().TickInProgress = true; }
-    ~TickGuard() { MainState().TickInProgress = false; }
-    TickGuard(const TickGuard&) = delete;
-    TickGuard& operator=(const TickGuard&) = delete;
-};
 
 // Puts the match state back for the next match when it goes out of scope, however it does.
 class MatchStateReset {
   public:
     MatchStateReset() = default;
-    ~MatchStateReset() {
-        MainModuleState& state = MainState();
-        state.LastHomeGoals = "-";
-        state.LastAwayGoals = "-";
-        state.RulesHistory.clear();
-        state.PeriodStartSnapped = {};
-    }
+    ~MatchStateReset() { MainState().ClearMatchRecords(); }
     MatchStateReset(const MatchStateReset&) = delete;
     MatchStateReset& operator=(const MatchStateReset&) = delete;
 };
@@ -94,7 +78,7 @@ void TForm1::Timer1Timer() {
     MainModuleState& state = MainState();
     // Message boxes and modal windows opened inside a tick keep the timer firing.
     if (state.TickInProgress) return;
-    TickGuard guard;
+    BusyMark guard(state.TickInProgress);
 
     if (!checkwindow()) return;
     CheckPeriod();
@@ -124,8 +108,8 @@ void TForm1::Timer1Timer() {
         if (snapshot) {
             std::string rules, settings;
             GameMemoryReads reads(StatusBar1.Panels[1]);
-            reads.Read(std::uint32_t(a.Rulesaddr), kRulesSnapshotBytes, rules);
-            reads.Read(std::uint32_t(a.settingssaddr), kSettingsSnapshotBytes, settings);
+            reads.Read(std::uint32_t(a.Rulesaddr), kLoggedRulesBytes, rules);
+            reads.Read(std::uint32_t(a.settingssaddr), kLoggedSettingsBytes, settings);
             state.LastHomeGoals = now.homeGoals;
             state.LastAwayGoals = now.awayGoals;
             state.RulesHistory += rules + settings;

@@ -25,21 +25,6 @@ class ReadNHLMemReads : public GameMemorySource {
     TForm1& form_;
 };
 
-// A process handle closed when its holder goes, also when a report raises an error.
-class ProcessHandle {
-  public:
-    explicit ProcessHandle(ProcessRef process) : process_(process) {}
-    ~ProcessHandle() {
-        if (process_) Os().game->CloseProcess(process_);
-    }
-    ProcessHandle(const ProcessHandle&) = delete;
-    ProcessHandle& operator=(const ProcessHandle&) = delete;
-    ProcessRef get() const { return process_; }
-
-  private:
-    ProcessRef process_;
-};
-
 std::uint32_t U32(std::int32_t address) {
     return std::uint32_t(address);
 }
@@ -47,7 +32,7 @@ std::uint32_t U32(std::int32_t address) {
 // The rules block and the settings block through one handle, opened for these two reads.
 RulesBlocks ReadRulesBlocks(std::uint32_t rulesBytes) {
     const TGameAddresses& a = MainState().GameAddresses;
-    const ProcessHandle process(OpenGameProcess());
+    const GameProcessHandle process;
     ProcessReads reads(process.get());
     RulesBlocks blocks;
     blocks.rulesRead = std::uint32_t(reads.Read(U32(a.Rulesaddr), rulesBytes, blocks.rules));
@@ -88,7 +73,7 @@ void TForm1::StatisticsPass(bool inBlocks) {
 
     // In blocks, one handle serves the team and player values and the summary walk; the values
     // keep ReadNHLMem's effect on the game state panel.
-    const ProcessHandle passProcess(inBlocks ? OpenGameProcess() : 0);
+    const GameProcessHandle passProcess(inBlocks ? OpenGameProcess() : 0);
     GameMemoryReads passReads(StatusBar1.Panels[1], passProcess.get());
     BlockReads valueBlocks(passReads);
     ReadNHLMemReads eachValue(*this);
@@ -110,8 +95,8 @@ void TForm1::StatisticsPass(bool inBlocks) {
     importGridToGrid(SummaryGridForIRC, SummaryGrid);
     importGridToGrid(SummaryGridForHTTP, SummaryGrid);
 
-    // The walk's handle stays open until the reports are done.
-    const ProcessHandle walkProcess(inBlocks ? 0 : OpenGameProcess());
+    // The walk's handle stays open until the reports are done, also when one raises an error.
+    const GameProcessHandle walkProcess(inBlocks ? 0 : OpenGameProcess());
     ProcessReads walkReads(inBlocks ? passProcess.get() : walkProcess.get());
     BlockReads walkBlocks(walkReads);
     GameMemorySource& events = inBlocks ? static_cast<GameMemorySource&>(walkBlocks) : walkReads;

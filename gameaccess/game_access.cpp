@@ -12,21 +12,6 @@ GameProcess& Game() {
     return *Os().game;
 }
 
-// Closes the handle when the access ends, however it ends.
-class GameAccess {
-  public:
-    GameAccess() : process_(OpenGameProcess()) {}
-    ~GameAccess() {
-        if (process_) Game().CloseProcess(process_);
-    }
-    GameAccess(const GameAccess&) = delete;
-    GameAccess& operator=(const GameAccess&) = delete;
-    ProcessRef process() const { return process_; }
-
-  private:
-    ProcessRef process_;
-};
-
 // How many bytes from GameImageBase on lie in committed, readable regions, up to the span.
 // A single read over the whole span cannot tell this: Windows fails a read that meets an
 // unreadable page and may report 0 bytes moved, and Wine returns zeros for reserved pages and
@@ -62,15 +47,19 @@ ProcessRef OpenGameProcess() {
     return Game().OpenProcess(Game().WindowProcessId(window));
 }
 
+GameProcessHandle::~GameProcessHandle() {
+    if (process_) Game().CloseProcess(process_);
+}
+
 std::string ReadGameImage() {
-    GameAccess access;
-    if (!access.process()) return {};
-    std::string snapshot(ReadableSpan(access.process()), '\0');
+    const GameProcessHandle access;
+    if (!access.get()) return {};
+    std::string snapshot(ReadableSpan(access.get()), '\0');
     if (snapshot.empty()) return snapshot;
     // One read of everything that can be read; whatever the system then reports as moved is
     // the snapshot, and nothing that was not read.
     const std::size_t moved =
-        Game().ReadMemory(access.process(), GameImageBase, snapshot.data(), snapshot.size());
+        Game().ReadMemory(access.get(), GameImageBase, snapshot.data(), snapshot.size());
     snapshot.resize(std::min(moved, snapshot.size()));
     return snapshot;
 }
@@ -79,16 +68,16 @@ void WriteGameMemory(std::uint32_t address, std::int32_t byteCount, const std::s
     if (byteCount <= 0) return;
     std::string data = bytes;
     data.resize(std::size_t(byteCount), '\0');
-    GameAccess access;
-    if (!access.process()) return;
-    Game().WriteMemory(access.process(), address, data.data(), data.size());
+    const GameProcessHandle access;
+    if (!access.get()) return;
+    Game().WriteMemory(access.get(), address, data.data(), data.size());
 }
 
 // The program is a 64-bit Windows program, so the Windows 9x way (the window's module file
 // name) can never apply; the first module of the opened process is the executable everywhere
 // the program runs.
 std::string GetGameExePath() {
-    GameAccess access;
-    if (!access.process()) return {};
-    return Game().FirstModuleFileName(access.process());
+    const GameProcessHandle access;
+    if (!access.get()) return {};
+    return Game().FirstModuleFileName(access.get());
 }

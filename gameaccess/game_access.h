@@ -2,7 +2,8 @@
 // How the whole program reaches the running game: its window, its process, a snapshot of its
 // image, writes into its memory and the path of its executable. Access is stateless: every
 // routine finds the window again and closes every process handle it opened; a caller of
-// OpenGameProcess closes its handle itself (Os().game->CloseProcess) when its reads are done.
+// OpenGameProcess closes its handle itself (Os().game->CloseProcess, or by holding it in a
+// GameProcessHandle) when its reads are done.
 // No routine shows or raises anything: no window, no process or a refused read or write all
 // come back as 0, an empty text or nothing done.
 
@@ -29,6 +30,21 @@ bool GameWindowExists();
 // A handle of the game's process opened with all access, or 0 when there is no game window
 // or the open fails (nothing is opened without a window).
 ProcessRef OpenGameProcess();
+
+// Holds a game process handle, 0 for none, and closes it when the holder goes, however the
+// holder's routine ends. Made with no argument it opens one with OpenGameProcess.
+class GameProcessHandle {
+  public:
+    GameProcessHandle() : GameProcessHandle(OpenGameProcess()) {}
+    explicit GameProcessHandle(ProcessRef process) : process_(process) {}
+    ~GameProcessHandle();
+    GameProcessHandle(const GameProcessHandle&) = delete;
+    GameProcessHandle& operator=(const GameProcessHandle&) = delete;
+    ProcessRef get() const { return process_; }
+
+  private:
+    ProcessRef process_;
+};
 
 // The snapshot: byte k is the game's byte at GameImageBase + k. Only bytes that were really
 // read: all GameImageSpan when the whole span can be read, the readable beginning when the
