@@ -3,9 +3,8 @@
 #include "app/game_kinds.h"
 #include "app/main_module_state.h"
 #include "app/status_texts.h"
-#include "app/settings_keys.h"
+#include "app/program_settings.h"
 #include "gameaccess/game_access.h"
-#include "gameaccess/ini_file.h"
 #include "gameaccess/registry_routines.h"
 #include "platform/os/desktop.h"
 #include "platform/os/filesystem.h"
@@ -79,8 +78,7 @@ std::string TForm1::GetNHLPath() {
     if (!HasArchive(path)) path = ExtractFilePath(GetGameExePath());
     if (!HasArchive(path)) {
         // The setting as stored, not the value checked at start.
-        path = ExtractFilePath(IniReadString(state.IniFileName, settings::kSection,
-                                             settings::kExeName09));
+        path = ExtractFilePath(ReadOption(settings::kExeName09));
     }
     if (!HasArchive(path)) {
         if (path.empty()) path = "\\";

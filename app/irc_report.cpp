@@ -101,17 +101,17 @@ void TForm1::DeliverIrcNotifications() {
 }
 
 void TForm1::IRCLiveTimerTimer() {
-    if (IrcLoggedIn() && MainState().IrcLive) SendIrcLine("");
+    if (IrcReporting()) SendIrcLine("");
 }
 
 void TForm1::SaytoIRCAboutNewEvent(const GridModel& grid) {
-    if (!IrcLoggedIn() || !MainState().IrcLive) return;
+    if (!IrcReporting()) return;
     const std::string line = IrcEventLine(grid);
     if (!line.empty()) SendIrcLine(line);
 }
 
-bool TForm1::IrcLoggedIn() const {
-    return XiRCSock1.State() == 2;
+bool TForm1::IrcReporting() const {
+    return XiRCSock1.State() == 2 && MainState().IrcLive;
 }
 
 void TForm1::SendIrcLine(const std::string& text) {

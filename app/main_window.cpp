@@ -7,20 +7,14 @@
 #include "app/password_form.h"
 #include "app/program_forms.h"
 #include "app/search_form.h"
-#include "app/settings_keys.h"
+#include "app/program_settings.h"
 #include "app/toolbar_pictures.h"
-#include "gameaccess/ini_file.h"
 #include "gamelog/log_checker_window.h"
 #include "gameaccess/registry_routines.h"
 #include "platform/os/desktop.h"
 #include "platform/os/filesystem.h"
 
 namespace {
-
-
-std::string ReadOption(const char* key) {
-    return IniReadString(MainState().IniFileName, settings::kSection, key);
-}
 
 // Blanks in the sense of the user-name test: spaces and control characters.
 bool IsBlankText(const std::string& text) {

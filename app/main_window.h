@@ -166,7 +166,8 @@ class TForm1 : public FormModel {
     void EndOfMatch(unsigned homeGoals, unsigned awayGoals);
 
     // The live reports as the tick drives them.
-    bool IrcLoggedIn() const;
+    // The IRC report is switched on and its client is logged in (past the server's welcome).
+    bool IrcReporting() const;
     void SendIrcLine(const std::string& text);
     void SendIrcGameStart();
     void SendIrcMatchEnd(const std::string& finalScore);

@@ -174,9 +174,7 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
             ScreenToClient(Hwnd(), &at);
             const SizeBarBox* bar = dragging_ ? nullptr : BarAt(at.x, at.y);
             if (LOWORD(lp) != HTCLIENT || (!bar && !dragging_)) return false;
-            const bool vertical =
-                bar ? bar->vertical
-                    : (dragBar_ == SizeBar::StatAndLog || dragBar_ == SizeBar::TeamStat);
+            const bool vertical = bar ? bar->vertical : dragVertical_;
             SetCursor(LoadCursorW(nullptr, vertical ? IDC_SIZEWE : IDC_SIZENS));
             *result = TRUE;
             return true;
@@ -186,14 +184,14 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
             if (!bar) return false;
             dragging_ = true;
             dragBar_ = bar->bar;
-            dragFrom_ = bar->vertical ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp);
+            dragVertical_ = bar->vertical;
+            dragFrom_ = dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp);
             SetCapture(Hwnd());
             return true;
         }
         case WM_MOUSEMOVE: {
             if (!dragging_) return false;
-            const bool vertical = dragBar_ == SizeBar::StatAndLog || dragBar_ == SizeBar::TeamStat;
-            const int at = vertical ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp);
+            const int at = dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp);
             DragSizeBar(sizes_, dragBar_, at - dragFrom_);
             dragFrom_ = at;
             RECT client{};

@@ -57,5 +57,6 @@ class Form1View : public FormView {
     int statusHeight_ = 0;
     bool dragging_ = false;
     SizeBar dragBar_ = SizeBar::Band;
+    bool dragVertical_ = false;  // the dragged bar's, as the layout gave it
     int dragFrom_ = 0;
 };

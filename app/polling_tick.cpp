@@ -134,13 +134,13 @@ void TForm1::Timer1Timer() {
             state.HttpStartTime = FormatShortDateTime(Os().clock->Now());
             PostHttpGameStart();
         }
-        if (IrcLoggedIn() && state.IrcLive && state.IrcStartPending) {
+        if (IrcReporting() && state.IrcStartPending) {
             state.IrcStartPending = false;
             SendIrcGameStart();
         }
     }
 
-    if ((IrcLoggedIn() && state.IrcLive) || state.HttpLive) readstat();
+    if (IrcReporting() || state.HttpLive) readstat();
 
     bool ended = false;
     std::string endByte;
@@ -177,7 +177,7 @@ void TForm1::AnnouncePeriods(unsigned period) {
     for (size_t i = 0; i < std::size(announcements); ++i) {
         if (!announcements[i].applies) continue;
         if (state.PeriodAnnouncePending[i]) {
-            if (IrcLoggedIn() && state.IrcLive) SendIrcLine(announcements[i].text);
+            if (IrcReporting()) SendIrcLine(announcements[i].text);
             state.PeriodAnnouncePending[i] = false;
         }
         if (state.HttpPeriodAnnouncePending[i]) {
@@ -226,7 +226,7 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
         state.HttpLive = false;
         HTTPButton.ShowOnPicture(false);
     }
-    if (IrcLoggedIn() && state.IrcLive) SendIrcMatchEnd(finalScore);
+    if (IrcReporting()) SendIrcMatchEnd(finalScore);
     state.IrcLive = false;
     SendIrcQuit();
     // Also a client between two failed attempts stops: it must not come back after the match.

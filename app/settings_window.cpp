@@ -6,22 +6,13 @@
 #include "app/main_module_state.h"
 #include "app/password_form.h"
 #include "app/program_forms.h"
-#include "app/settings_keys.h"
-#include "gameaccess/ini_file.h"
+#include "app/program_settings.h"
 #include "platform/lang/lng_file.h"
 #include "platform/os/desktop.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/text_codec.h"
 
 namespace {
-
-void WriteOption(const char* key, const std::string& value) {
-    IniWriteString(MainState().IniFileName, settings::kSection, key, value);
-}
-
-void WriteOption(const char* key, int32_t value) {
-    IniWriteInteger(MainState().IniFileName, settings::kSection, key, value);
-}
 
 // Only a web address is handed to the browser: a setting naming a program or a file opens
 // nothing.
@@ -133,9 +124,9 @@ void TForm4::FormShow() {
 
     int32_t xls = 0, csv = 0, html = 0;
     try {
-        xls = IniReadInteger(state.IniFileName, settings::kSection, settings::kStatSaveFormat1);
-        csv = IniReadInteger(state.IniFileName, settings::kSection, settings::kStatSaveFormat2);
-        html = IniReadInteger(state.IniFileName, settings::kSection, settings::kStatSaveFormat3);
+        xls = ReadIntegerOption(settings::kStatSaveFormat1);
+        csv = ReadIntegerOption(settings::kStatSaveFormat2);
+        html = ReadIntegerOption(settings::kStatSaveFormat3);
         Form1->FillLanguages();
     } catch (const std::exception&) {
         xls = csv = html = 0;  // shown as CSV only; the failure itself is not shown

@@ -102,7 +102,7 @@ void TForm1::StatisticsPass(bool inBlocks) {
     GameMemorySource& events = inBlocks ? static_cast<GameMemorySource&>(walkBlocks) : walkReads;
     FillSummaryGrid(SummaryGrid, events, U32(a.AddrSummary), summary);
 
-    if (IrcLoggedIn() && state.IrcLive && !compareGridToGrid(SummaryGrid, SummaryGridForIRC))
+    if (IrcReporting() && !compareGridToGrid(SummaryGrid, SummaryGridForIRC))
         SaytoIRCAboutNewEvent(SummaryGrid);
     if (state.HttpLive && state.HttpGameStarted &&
         !compareGridToGrid(SummaryGrid, SummaryGridForHTTP))

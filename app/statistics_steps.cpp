@@ -2,8 +2,7 @@
 // button, in the formats the settings choose.
 #include "app/main_module_state.h"
 #include "app/main_window.h"
-#include "app/settings_keys.h"
-#include "gameaccess/ini_file.h"
+#include "app/program_settings.h"
 #include "gamelog/log_file_names.h"
 #include "gamelog/statistics_files.h"
 #include "platform/os/clock.h"
@@ -13,12 +12,9 @@
 void TForm1::SaveStat() {
     const MainModuleState& state = MainState();
     const LocalDateTime now = Os().clock->Now();
-    const auto setting = [&](const char* key) {
-        return IniReadInteger(state.IniFileName, settings::kSection, key);
-    };
-    const StatFormats formats =
-        ChooseStatFormats(setting(settings::kStatSaveFormat1), setting(settings::kStatSaveFormat2),
-                          setting(settings::kStatSaveFormat3));
+    const StatFormats formats = ChooseStatFormats(ReadIntegerOption(settings::kStatSaveFormat1),
+                                                  ReadIntegerOption(settings::kStatSaveFormat2),
+                                                  ReadIntegerOption(settings::kStatSaveFormat3));
     const auto stem = [&](const char* kindWord) {
         return StatFileStem(state.GameKind, state.UserName, state.HomeAbbr, state.AwayAbbr,
                             kindWord, now);

@@ -144,9 +144,5 @@ std::optional<RgbColour> TForm3::CheckmemoDrawItem(int index) const {
 }
 
 void TForm3::Button2Click() {
-    CopyTextToClipboard(Handle, Checkmemo.Text());
-}
-
-void CopyTextToClipboard(WindowRef owner, const std::string& textUtf8) {
-    Os().clipboard->SetText(owner, textUtf8);
+    Os().clipboard->SetText(Handle, Checkmemo.Text());
 }

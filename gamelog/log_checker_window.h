@@ -66,9 +66,6 @@ class TForm3 : public FormModel {
     std::unique_ptr<Translator> translator_;
 };
 
-// Puts the text on the clipboard for the window owner; nothing happens when it cannot.
-void CopyTextToClipboard(WindowRef owner, const std::string& textUtf8);
-
 // The names of the two diagnostic files of differing raw roster sections, in the program folder.
 inline constexpr char kOwnRosterDumpFile[] = "1.bin";
 inline constexpr char kOpponentRosterDumpFile[] = "2.bin";

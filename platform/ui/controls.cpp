@@ -3,6 +3,20 @@
 #include "platform/os/filesystem.h"
 #include "platform/os/program_error.h"
 
+namespace {
+
+// Every line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 void CheckBoxModel::SetChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;
@@ -21,16 +35,11 @@ std::string ComboListModel::Text() const {
 }
 
 void MemoModel::SaveToFile(const std::string& fileName) const {
-    std::string text;
-    for (const std::string& line : Lines) text += line + "\r\n";
-    if (!ReplaceFileWith(fileName, text)) throw ProgramError("Cannot create file " + fileName);
+    if (!ReplaceFileWith(fileName, JoinLines(Lines))) {
+        throw ProgramError("Cannot create file " + fileName);
+    }
 }
 
 std::string LineListModel::Text() const {
-    std::string text;
-    for (const std::string& line : Lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
+    return JoinLines(Lines);
 }
