@@ -17,13 +17,14 @@ bool HasArchive(const std::string& folder) {
     return !folder.empty() && FileExists(folder + "\\db\\db.viv");
 }
 
-}  // namespace
-
+// The path in its long form (no 8.3 short components). A path the shell cannot parse (a folder
+// that is gone) stays as given: the archive test then fails and the lookup moves on to its next
+// source.
 std::string ShortToLongPath(const std::string& path) {
-    // A path the shell cannot parse (a folder that is gone) stays as given: the archive test
-    // below it then fails and the lookup moves on to its next source.
     return Os().desktop->LongPathOf(path).value_or(path);
 }
+
+}  // namespace
 
 bool TForm1::checkwindow() {
     MainModuleState& state = MainState();

@@ -39,7 +39,3 @@ const GameKindConstants* ConstantsOf(const std::string& gameKind);
 // GameWindowTitle2, GameWindowClass) at the kind found, or at NHL 2004's when none is found.
 // The result, "NHL09", "NHL2004" or "", is also stored as GameKind.
 std::string DetectGameKind();
-
-// The path in its long form (no 8.3 short components); a path the shell cannot parse comes back
-// as given.
-std::string ShortToLongPath(const std::string& path);

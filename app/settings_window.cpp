@@ -21,6 +21,12 @@ bool IsWebAddress(const std::string& host) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
+// A path edit shows the path, and its hint shows it whole.
+void ShowPath(EditModel& edit, const std::string& path) {
+    edit.SetText(path);
+    edit.Hint = AnsiToUtf8(path);
+}
+
 }  // namespace
 
 TForm4::TForm4(LanguageManager& languages) : FormModel("TForm4") {
@@ -106,8 +112,7 @@ TForm4::TForm4(LanguageManager& languages) : FormModel("TForm4") {
 
 void TForm4::FormShow() {
     const MainModuleState& state = MainState();
-    RzButtonEdit1.SetText(state.LogPath);
-    RzButtonEdit1.Hint = AnsiToUtf8(state.LogPath);
+    ShowPath(RzButtonEdit1, state.LogPath);
     PendingLogPath = state.LogPath;
 
     for (auto [edit, setting] : {std::pair{&IRCServer, &state.IRCServer},
@@ -118,8 +123,7 @@ void TForm4::FormShow() {
     }
     HTTPPass.SetText(state.HTTPPass);
 
-    RzButtonEdit2.SetText(state.ExeName09);
-    RzButtonEdit2.Hint = AnsiToUtf8(state.ExeName09);
+    ShowPath(RzButtonEdit2, state.ExeName09);
     PendingExeName09 = state.ExeName09;
 
     int32_t xls = 0, csv = 0, html = 0;
@@ -171,8 +175,7 @@ void TForm4::RzButtonEdit1ButtonClick() {
         Os().fileDialogs->ChooseFolder(Handle, RzSelectFolderDialog1.Title, PendingLogPath);
     if (!folder) return;
     PendingLogPath = *folder;
-    RzButtonEdit1.SetText(*folder);
-    RzButtonEdit1.Hint = AnsiToUtf8(*folder);
+    ShowPath(RzButtonEdit1, *folder);
 }
 
 void TForm4::RzButtonEdit1Change() {
@@ -188,8 +191,7 @@ void TForm4::RzButtonEdit2ButtonClick() {
     const auto file = Os().fileDialogs->ChooseFile(Handle, options);
     if (!file) return;
     PendingExeName09 = *file;
-    RzButtonEdit2.SetText(*file);
-    RzButtonEdit2.Hint = AnsiToUtf8(*file);
+    ShowPath(RzButtonEdit2, *file);
 }
 
 void TForm4::cbLanguagesChange() {
