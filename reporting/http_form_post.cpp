@@ -1,10 +1,9 @@
 #include "reporting/http_form_post.h"
 
-#include <cctype>
-
 #include "platform/net/tcp_socket.h"
 #include "platform/net/wait_slices.h"
 #include "platform/os/program_error.h"
+#include "platform/os/text_codec.h"
 
 namespace {
 
@@ -24,14 +23,7 @@ void AppendEscaped(std::string& out, unsigned char c) {
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return a.size() == b.size() && LowerAscii(std::string(a)) == LowerAscii(std::string(b));
 }
 
 std::string_view TrimBlanks(std::string_view text) {
