@@ -100,15 +100,7 @@ void ProgramFolder::WriteIni(const std::string& text) const {
 void ProgramFolder::KeepLogs(const std::wstring& out) const {
     RemoveTree(out);
     CreateDirectoryW(out.c_str(), nullptr);
-    const std::wstring logs = path_ + L"Logs\\";
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((logs + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        CopyFileW((logs + found.cFileName).c_str(), (out + found.cFileName).c_str(), FALSE);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    CopyMatching(path_ + L"Logs\\", L"*.*", out);
 }
 
 std::map<std::string, std::string> ProgramFolder::Options() const {

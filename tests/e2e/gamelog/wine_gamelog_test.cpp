@@ -10,12 +10,13 @@
 #include <algorithm>
 
 #include "app/control_ids.h"
+#include "gameaccess/hex_conversions.h"
 #include "gamelog/game_log_decoder.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/wide_text_win32.h"
+#include "platform/ui/grid_text_stream.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/app/program_driver.h"
-#include "platform/ui/grid_text_stream.h"
 #include "tests/fixtures/game_log_fixture.h"
 
 namespace {
@@ -32,8 +33,8 @@ void RegisterMailStandIn() {
             RegSetValueExW(key, L"URL Protocol", 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), 2);
             RegCloseKey(key);
         }
-        if (RegCreateKeyExW(root, L"Software\\Classes\\mailto\\shell\\open\\command", 0, nullptr,
-                            0, KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+        if (RegCreateKeyExW(root, L"Software\\Classes\\mailto\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
             RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
                            DWORD((command.size() + 1) * sizeof(wchar_t)));
             RegCloseKey(key);
@@ -52,28 +53,16 @@ size_t CountEnding(const std::vector<std::string>& names, const std::string& ext
                                 [&](const std::string& n) { return n.ends_with(ext); }));
 }
 
-std::string Unhex(const std::string& hex) {
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return bytes;
-}
-
 // The cells of one table of the log, for the outside readers' check that runs after this test:
 // a line "<rows> <cols>", then "<row> <col> <hex of the Windows-1252 bytes, or ->" per cell.
 void WriteCells(const std::string& stream, const std::wstring& path) {
     GridModel grid;
     ASSERT_TRUE(LoadGridFromStream(grid, stream, {}));
-    std::string text = std::to_string(grid.RowCount()) + " " + std::to_string(grid.ColCount()) + "\n";
-    static const char digits[] = "0123456789abcdef";
+    std::string text =
+        std::to_string(grid.RowCount()) + " " + std::to_string(grid.ColCount()) + "\n";
     for (int row = 0; row < grid.RowCount(); ++row) {
         for (int col = 0; col < grid.ColCount(); ++col) {
-            std::string hex;
-            for (unsigned char c : grid.Cells(col, row)) {
-                hex += digits[c >> 4];
-                hex += digits[c & 15];
-            }
+            const std::string hex = BytesToHex(grid.Cells(col, row));
             text += std::to_string(row) + " " + std::to_string(col) + " " +
                     (hex.empty() ? "-" : hex) + "\n";
         }
@@ -121,7 +110,8 @@ TEST(GameLogUnderWine, AWholeMatchEndsInOneLogAndItsStatisticsFiles) {
     Sleep(3000);  // the ticks after the end write nothing more
     const std::vector<std::string> files = FilesIn(logs);
     EXPECT_EQ(files.size(), 10u);
-    for (const char* ext : {".xls", ".csv", ".html"}) EXPECT_EQ(CountEnding(files, ext), 3u) << ext;
+    for (const char* ext : {".xls", ".csv", ".html"})
+        EXPECT_EQ(CountEnding(files, ext), 3u) << ext;
     ASSERT_EQ(CountEnding(files, ".log"), 1u);
     const std::string logName = *std::find_if(
         files.begin(), files.end(), [](const std::string& n) { return n.ends_with(".log"); });
@@ -140,9 +130,10 @@ TEST(GameLogUnderWine, AWholeMatchEndsInOneLogAndItsStatisticsFiles) {
     EXPECT_EQ(log.Header.HomeAbbr, "DET");
     EXPECT_EQ(log.Header.AwayAbbr, "TOR");
     EXPECT_NE(log.Header.EndTime, 0.0);
-    EXPECT_EQ(log.Sections[kRulesDumpSection], Unhex("C3410000000400000000000000040000").substr(0, 11));
+    EXPECT_EQ(log.Sections[kRulesDumpSection],
+              HexToBytes("C3410000000400000000000000040000").substr(0, 11));
     EXPECT_EQ(log.Sections[kSettingsDumpSection],
-              Unhex("4A21123456780123456789ABCDEF01234567").substr(0, 17));
+              HexToBytes("4A21123456780123456789ABCDEF01234567").substr(0, 17));
     // Both team records: the home team's name opens the copy.
     EXPECT_GT(log.Sections[kRosterDumpSection].size(), 2u * 1932u);
     EXPECT_TRUE(log.Sections[kRosterDumpSection].starts_with("Detroit Red Wings"));
@@ -197,11 +188,10 @@ TEST(GameLogUnderWine, AWholeMatchEndsInOneLogAndItsStatisticsFiles) {
     // check that found no players leaves it at one column, and the load then stops there).
     GridModel roster;
     ASSERT_TRUE(LoadGridFromStream(roster, log.Sections[kRosterSection], {}));
-    const std::wstring panel = roster.ColCount() >= 4 ? L" " + AnsiToWide(logPath)
-                                                      : L" " + AnsiToWide(logName);
+    const std::wstring panel =
+        roster.ColCount() >= 4 ? L" " + AnsiToWide(logPath) : L" " + AnsiToWide(logName);
     EXPECT_TRUE(WaitUntil(
-        [&] { return StatusText(GetDlgItem(program.Main(), ids::kStatusBar1), 2) == panel; },
-        5000))
+        [&] { return StatusText(GetDlgItem(program.Main(), ids::kStatusBar1), 2) == panel; }, 5000))
         << WideToAnsi(StatusText(GetDlgItem(program.Main(), ids::kStatusBar1), 2));
     EXPECT_EQ(SendMessageW(summary, LVM_GETITEMCOUNT, 0, 0), summaryRows);
     EXPECT_EQ(ListViewCell(summary, 0, 0), summaryCell);
