@@ -23,8 +23,19 @@ wine_prefix_for() {
     stamp=$(md5sum "$PW_ROOT/cmake/make_prefix.sh" | cut -d' ' -f1)
     if [ "$(cat "$template/.pw-ready" 2>/dev/null)" != "$stamp" ]; then
         echo "-- making the Wine prefix template"
-        sh "$PW_ROOT/cmake/make_prefix.sh" "$template" >/dev/null 2>&1
-        echo "$stamp" >"$template/.pw-ready"
+        # Wine's first boot has failed once in a while for no reason we could repeat: its
+        # output is kept, and a second try starts from a stopped server and an empty folder.
+        local log="$PW_ROOT/build/wine-template.log" try
+        for try in 1 2; do
+            if sh "$PW_ROOT/cmake/make_prefix.sh" "$template" >"$log" 2>&1; then
+                echo "$stamp" >"$template/.pw-ready"
+                break
+            fi
+            echo "-- making the Wine prefix template failed (try $try); the end of its output:"
+            tail -n 20 "$log"
+            WINEPREFIX="$template" wineserver -k >/dev/null 2>&1 || true
+            [ "$try" -eq 2 ] && return 1
+        done
     fi
     sh "$PW_ROOT/cmake/clone_prefix.sh" "$template" "$build/wineprefix"
     rm -f "$build/wineprefix/.pw-ready"
