@@ -82,6 +82,10 @@ LogDecodeOutcome DecodeGameLog(std::string_view file, DecodedGameLog& out) {
         const std::int64_t size = std::int32_t(Uint32At(body, kLogSectionSizesStart + 4 * i));
         start[i + 1] = start[i] + std::uint64_t(std::max<std::int64_t>(0, size - 2));
     }
+    const std::int64_t lastSize =
+        std::int32_t(Uint32At(body, kLogSectionSizesStart + 4 * (kLogSectionCount - 1)));
+    log.CutShort = file.size() < start[kLogSectionCount - 1] +
+                                     std::uint64_t(std::max<std::int64_t>(0, lastSize - 2));
     start[kLogSectionCount] = file.size();
     for (std::size_t i = 0; i < kLogSectionCount; ++i) {
         const std::uint64_t from = std::min<std::uint64_t>(WordAtOrAfter(start[i]), file.size());

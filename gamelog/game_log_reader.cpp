@@ -59,5 +59,5 @@ LogReadResult ReadGameLog(const std::string& path, const LogTables& tables, LogS
     streams.RulesDump = std::move(log.Sections[kRulesDumpSection]);
     streams.SettingsDump = std::move(log.Sections[kSettingsDumpSection]);
     streams.RulesHistory = std::move(log.Sections[kRulesHistorySection]);
-    return {LogReadOutcome::Read, -1};
+    return {LogReadOutcome::Read, -1, log.CutShort};
 }

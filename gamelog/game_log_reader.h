@@ -31,6 +31,9 @@ enum class LogReadOutcome {
 struct LogReadResult {
     LogReadOutcome Outcome = LogReadOutcome::CannotOpen;
     int FailedTable = -1;  // with BadTable: 0 roster ... 4 rules
+    // With Read: the file ends before the sections its head announces; what it holds was read
+    // as any log (a later section empty or cut), but the log was not read whole.
+    bool CutShort = false;
     bool Ok() const { return Outcome == LogReadOutcome::Read; }
 };
 

@@ -10,5 +10,6 @@ bool GameLogCheckReader::ReadLog(WindowRef owner, const std::string& path,
     const LogReadResult result = ReadGameLog(path, tables, streams, header, nullptr, owner);
     raw = {std::move(streams.RosterDump), std::move(streams.RulesDump),
            std::move(streams.SettingsDump), std::move(streams.RulesHistory)};
-    return result.Ok();
+    // A log cut short was read as far as it goes, which is not the whole log.
+    return result.Ok() && !result.CutShort;
 }

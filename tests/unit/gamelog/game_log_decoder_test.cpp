@@ -46,6 +46,8 @@ TEST_F(GameLogDecoder, EveryPrefixEndsInAClearOutcome) {
             size_t total = 0;
             for (const std::string& s : back.Sections) total += s.size();
             ASSERT_EQ(total, (length - 2782) / 2) << length;
+            // Only the whole file holds every section its size fields announce.
+            ASSERT_EQ(back.CutShort, length < file.size()) << length;
         }
     }
 }
@@ -97,11 +99,19 @@ TEST_F(GameLogDecoder, AStartPastTheEndGivesAnEmptySectionAndTheLastRunsToTheEnd
                                                       Stored(kRulesHistorySection));
     EXPECT_EQ(back.Sections[kRulesHistorySection], "");
 
-    // The last section's own size is never used.
+    EXPECT_TRUE(back.CutShort);
+
+    // The last section's own size places nothing: a smaller one still reads to the end, and
+    // only a larger one than the file holds marks it cut short.
     file = AssembleGameLog(log);
     PutSectionSize(kRulesHistorySection, 4);
     ASSERT_EQ(DecodeGameLog(file, back), LogDecodeOutcome::Decoded);
     EXPECT_EQ(back.Sections[kRulesHistorySection], Stored(kRulesHistorySection));
+    EXPECT_FALSE(back.CutShort);
+    PutSectionSize(kRulesHistorySection, std::int32_t(2 * log.Sections[kRulesHistorySection].size() + 2));
+    ASSERT_EQ(DecodeGameLog(file, back), LogDecodeOutcome::Decoded);
+    EXPECT_EQ(back.Sections[kRulesHistorySection], Stored(kRulesHistorySection));
+    EXPECT_TRUE(back.CutShort);
 }
 
 TEST_F(GameLogDecoder, ALengthByteBeyondItsCapacityIsTakenAsTheCapacity) {

@@ -145,6 +145,26 @@ TEST_F(GameLogReader, EachFailureBeepsOnceAndKeepsWhatWasDoneBeforeIt) {
     EXPECT_EQ(r.summary.RowCount(), 2);
 }
 
+TEST_F(GameLogReader, ALogCutShortReadsAsFarAsItGoesAndSaysSo) {
+    const std::string whole = AssembleGameLog(log);
+    const std::string path = dir / "cut.log";
+    // Cut inside the summary: the later tables keep their reset state, the streams are empty.
+    size_t summaryEnd = 2782;
+    for (size_t i = 0; i <= kSummarySection; ++i) summaryEnd += 2 * (log.Sections[i].size() - 1);
+    WriteWholeFile(path, whole.substr(0, summaryEnd - 40));
+    Reading r;
+    const LogReadResult result = r.Read(path);
+    EXPECT_TRUE(result.Ok());
+    EXPECT_TRUE(result.CutShort);
+    EXPECT_EQ(r.dialogs.beeps, 0);
+    EXPECT_EQ(r.header.UserName, "Player");
+    EXPECT_EQ(r.roster.ColCount(), 31);
+    EXPECT_TRUE(r.IsReset(r.rules));
+    EXPECT_TRUE(r.streams.RosterDump.empty());
+
+    EXPECT_FALSE(Reading().Read(Write(log)).CutShort);
+}
+
 TEST_F(GameLogReader, WithoutAnOwnerLabelNothingButTheArgumentsChanges) {
     Reading r;
     r.Read(Write(log), false);

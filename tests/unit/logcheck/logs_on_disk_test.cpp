@@ -122,6 +122,29 @@ TEST_F(LogsOnDisk, ALogBeyondTheReadersBoundsNeverEndsClean) {
     EXPECT_TRUE(Has(lines, "ERROR!!! Check incomplete: opponent log could not be read whole."));
 }
 
+TEST_F(LogsOnDisk, ALogShorterThanItsHeadSaysIsNotReadWhole) {
+    const std::string whole = AssembleGameLog(MatchLogContent(bob));
+    const struct {
+        const char* what;
+        size_t cut;  // stored bytes taken off the end
+    } cases[] = {
+        {"one word of the last section", 2},
+        {"the memory sections and more", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(form.RzButtonEdit1, "alice", MatchLogContent(alice));
+        const std::string path = dir / ("bob\\" + MatchLogContent(bob).LogName);
+        ASSERT_TRUE(WriteWholeFile(path, whole.substr(0, whole.size() - c.cut)));
+        form.RzButtonEdit2.SetText(path);
+        const auto lines = Check();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_FALSE(Has(lines, "NO CHEATS!"));
+        EXPECT_TRUE(Has(lines, "ERROR!!! Check incomplete: opponent log could not be read whole."));
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
 TEST_F(LogsOnDisk, RefusedPairsShowTheirBoxOwnedByTheChecker) {
     struct Case {
         const char* name;
