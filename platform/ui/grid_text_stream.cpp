@@ -101,13 +101,15 @@ std::string SaveGridToStream(const GridModel& grid) {
 
 bool LoadGridFromStream(GridModel& grid, std::string_view text, const GridStreamLimits& limits) {
     if (text.empty()) return true;
+    if (text.size() > limits.maxStreamBytes) return false;
     LineReader lines(text);
     const std::string_view first = lines.Next();
     if (!first.empty()) {
         const auto counts = ParsePair(first);
         if (!counts) return false;
         const auto [cols, rows] = *counts;
-        if (cols < 0 || cols > limits.maxColCount || rows < 0 || rows > limits.maxRowCount) {
+        if (cols < 0 || cols > limits.maxColCount || rows < 0 || rows > limits.maxRowCount ||
+            (long long)cols * rows > limits.maxCellCount) {
             return false;
         }
         grid.SetColCount(cols);

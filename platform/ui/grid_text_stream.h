@@ -16,12 +16,16 @@
 #include "platform/ui/grid_model.h"
 
 // What a loaded stream may ask of a table. The stream's first line and its "cw" lines are
-// refused beyond these, and so is a cell text longer than maxCellBytes.
+// refused beyond these, and so is a cell text longer than maxCellBytes. A stream longer than
+// maxStreamBytes, or whose counts give more than maxCellCount cells, is refused before
+// anything is loaded: what a table costs whoever writes it out follows from these two.
 struct GridStreamLimits {
     int maxColCount = GridModel::kMaxCount;
     int maxRowCount = GridModel::kMaxCount;
     int maxColWidth = 1 << 30;  // the largest width either way (a hidden column is negative)
     std::size_t maxCellBytes = std::size_t(-1);
+    long long maxCellCount = (long long)GridModel::kMaxCount * GridModel::kMaxCount;
+    std::size_t maxStreamBytes = std::size_t(-1);
 };
 
 std::string SaveGridToStream(const GridModel& grid);

@@ -125,6 +125,25 @@ TEST(GridTextStream, RefusesWhatGoesBeyondItsLimits) {
         GridModel grid;
         EXPECT_EQ(LoadGridFromStream(grid, c.text, limits), c.loads) << c.text;
     }
+
+    // The whole table's cost: its cells and the length of its text.
+    const GridStreamLimits cost{10, 20, 500, 8, 60, 20};
+    const struct {
+        const char* text;
+        bool loads;
+        int cols;  // after the load
+    } costs[] = {
+        {"3,20\r\n2,19,abcdefgh", true, 3},
+        {"4,15\r\n0,1,x", true, 4},
+        {"4,16\r\n0,1,x", false, 1},
+        {"10,20", false, 1},
+        {"3,20\r\n2,19,abcdefgh\r\n", false, 1},  // 21 bytes: nothing of it is loaded
+    };
+    for (const auto& c : costs) {
+        GridModel grid;
+        EXPECT_EQ(LoadGridFromStream(grid, c.text, cost), c.loads) << c.text;
+        EXPECT_EQ(grid.ColCount(), c.cols) << c.text;
+    }
 }
 
 }  // namespace
