@@ -88,6 +88,7 @@ void TForm1::findaddresses() {
         line("homegoal", a.homegoal),
         line("IpAdress", a.IpAdress),
     };
+    // A note for the user only: when it cannot be written the search goes on to its test.
     Memo1.SaveToFile("addr.txt");
 
     // The clock and the opponent's address field are not needed to follow a match.

@@ -23,6 +23,7 @@ void TForm1::CheckRoster() {
     state.GameExePath = GetGameExePath();
     state.ExhSavePath = ExhibitionSavePath(documents, state.GameKind, state.ExhName);
     Memo1.Lines = {ExhibitionNoteLine(state.ExhWord, state.Exh, state.ExhSavePath)};
+    // A note for the user only: when it cannot be written the check goes on.
     Memo1.SaveToFile(state.ExhWord + ".txt");
 
     // Bytes of game memory that could lead the copy, its reading or its deletion to another

@@ -73,6 +73,7 @@ std::string TForm1::GetNHLPath() {
         path = RegReadString("HLM", game->InstallKey, "Install Dir");
     }
     Memo1.Lines = {"NHL Folder: " + path};
+    // A note for the user only: when the current folder takes no file, the lookup goes on.
     Memo1.SaveToFile("NHL_Folder.txt");
 
     if (path.find('~') != std::string::npos) path = ShortToLongPath(path) + "\\";

@@ -20,6 +20,7 @@
 #include "matchsetup/match_setup_window.h"
 #include "platform/os/os_services_win32.h"
 #include "platform/os/wide_text_win32.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/form_host_win32.h"
 
 namespace {
@@ -60,7 +61,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         MessageBoxW(nullptr, text.c_str(), L"Puckwarden", MB_OK | MB_ICONERROR);
         return 1;
     }
-    std::unique_ptr<ProgramForms> forms = StartProgram();
+    // No error of the start may end the process unexplained: it is shown in the error box,
+    // and the program ends with a non-zero exit code.
+    std::unique_ptr<ProgramForms> forms;
+    if (!RunShowingErrors(0, [&] { forms = StartProgram(); })) return 1;
     if (!forms) return 0;  // another instance runs: end silently
 
     // The folder dialog needs COM on this thread.
@@ -76,7 +80,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     auto main = std::make_unique<Form1View>(*Form1);
     if (!main->CreateMain()) return 1;
     host.SetMainView(std::move(main));
-    Form1->Show();
+    if (!RunShowingErrors(0, [] { Form1->Show(); })) {
+        OleUninitialize();
+        return 1;
+    }
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

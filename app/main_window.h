@@ -87,9 +87,11 @@ class TForm1 : public FormModel {
     // The game check: true when the game window exists. Sets the game kind and its
     // constants, and searches the game's addresses when the game has just (re)appeared.
     bool checkwindow();
-    // The game's install folder, ending with a backslash; also writes "NHL_Folder.txt".
+    // The game's install folder, ending with a backslash; also writes the note
+    // "NHL_Folder.txt" when the current folder takes it.
     std::string GetNHLPath();
-    // The address search over one snapshot of the game's image; writes "addr.txt".
+    // The address search over one snapshot of the game's image; writes the note "addr.txt"
+    // when the current folder takes it.
     void findaddresses();
     // Team names, abbreviations and the period label from the game's memory.
     void CheckPeriod();

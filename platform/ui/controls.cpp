@@ -1,7 +1,6 @@
 #include "platform/ui/controls.h"
 
 #include "platform/os/filesystem.h"
-#include "platform/os/program_error.h"
 
 namespace {
 
@@ -34,10 +33,8 @@ std::string ComboListModel::Text() const {
     return Items[size_t(ItemIndex)];
 }
 
-void MemoModel::SaveToFile(const std::string& fileName) const {
-    if (!ReplaceFileWith(fileName, JoinLines(Lines))) {
-        throw ProgramError("Cannot create file " + fileName);
-    }
+bool MemoModel::SaveToFile(const std::string& fileName) const {
+    return ReplaceFileWith(fileName, JoinLines(Lines));
 }
 
 std::string LineListModel::Text() const {

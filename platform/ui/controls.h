@@ -112,13 +112,14 @@ struct TimerModel {
     std::function<void()> OnTimer;
 };
 
-// A hidden list of lines through which the program writes small text files.
+// A hidden list of lines through which the program writes its small diagnostic notes.
 struct MemoModel {
     std::vector<std::string> Lines;
 
     // Writes every line followed by CR LF (8-bit texts as they stand), replacing the file;
-    // throws ProgramError("Cannot create file <name>") when the file cannot be written.
-    void SaveToFile(const std::string& fileName) const;
+    // false when the file cannot be written, which leaves an earlier file as it was. A note is
+    // best effort: nothing the program does waits on it.
+    bool SaveToFile(const std::string& fileName) const;
 };
 
 struct RgbColour {

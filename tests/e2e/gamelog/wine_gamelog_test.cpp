@@ -1,7 +1,8 @@
 // The real program beside the simulated game for a whole match: exactly one game log and the
 // statistics files of all three formats; the log decodes and holds the match's memory; the
 // mail button hands a "MailTo:" link to the mail program (a stand-in registered in the test's
-// prefix); the load button fills the main window from the log.
+// prefix); the load button fills the main window from the log. A folder that takes none of the
+// program's notes changes none of it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -198,6 +199,49 @@ TEST(GameLogUnderWine, AWholeMatchEndsInOneLogAndItsStatisticsFiles) {
     EXPECT_EQ(ListViewCell(stats, 0, 0), statsCell);
     EXPECT_EQ(SendMessageW(GetDlgItem(program.Main(), ids::kPlayerGrid), LVM_GETCOLUMNWIDTH, 3, 0),
               0);
+
+    game.Close();
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// Started from a folder where its notes cannot be written (folders stand where the files
+// would go): the program shows its window, follows the match and writes its log as ever.
+TEST(GameLogUnderWine, NotesThatCannotBeWrittenCostNoMatchRecord) {
+    ProgramFolder folder(L"no_notes");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\nIRCNick=Tester\r\n");
+    const wchar_t* notes[] = {L"NHL_Folder.txt", L"addr.txt", L"exhibition.txt"};
+    for (const wchar_t* note : notes) {
+        ASSERT_TRUE(CreateDirectoryW((folder.Path() + note).c_str(), nullptr));
+    }
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    SimulatedGame game(folder, Kind::Nhl09, L"nhl09_full_match.txt");
+    ASSERT_TRUE(game.Started());
+
+    const std::wstring logs = folder.Path() + L"Logs\\";
+    bool errorBox = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            errorBox = errorBox || WaitForBox(program.Process().pid(), L"Error", 0) != nullptr;
+            return CountEnding(FilesIn(logs), ".csv") == 3;
+        },
+        90000));
+    EXPECT_FALSE(errorBox);
+    const std::vector<std::string> files = FilesIn(logs);
+    ASSERT_EQ(CountEnding(files, ".log"), 1u);
+    const std::string logName = *std::find_if(
+        files.begin(), files.end(), [](const std::string& n) { return n.ends_with(".log"); });
+    DecodedGameLog log;
+    ASSERT_EQ(DecodeGameLog(ReadWholeFile(WideToAnsi(logs) + logName).value_or(""), log),
+              LogDecodeOutcome::Decoded);
+    EXPECT_EQ(log.Header.HomeAbbr, "DET");
+    EXPECT_EQ(log.Header.AwayAbbr, "TOR");
+    EXPECT_FALSE(log.CutShort);
+    EXPECT_EQ(ControlText(program.Main(), ids::kLabel11), L"Log: " + AnsiToWide(logName));
+    for (const wchar_t* note : notes) {
+        const DWORD kind = GetFileAttributesW((folder.Path() + note).c_str());
+        EXPECT_TRUE(kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY));
+    }
 
     game.Close();
     EXPECT_TRUE(program.CloseAndWait());

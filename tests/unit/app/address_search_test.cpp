@@ -3,6 +3,7 @@
 #include "app/main_module_state.h"
 #include "app/program_forms.h"
 #include "app/search_form.h"
+#include "platform/os/filesystem.h"
 #include "tests/fixtures/address_note.h"
 #include "tests/unit/app/game_fixture.h"
 #include "tools/gamesim/game_kinds.h"
@@ -91,6 +92,18 @@ TEST_F(AddressSearch, MissingPatternsAndTheWarning) {
     EXPECT_EQ(MainState().GameAddresses.settingssaddr, -156);
     EXPECT_EQ(MainState().ExhName, "NHL 2004 Exh");
     EXPECT_NE(Read("addr.txt").find("settingssaddr=-156\r\n"), std::string::npos);
+}
+
+TEST_F(AddressSearch, WithoutItsNoteTheSearchStillFindsAndWarns) {
+    ASSERT_TRUE(CreateFolder(dir / "addr.txt"));  // the current folder takes no note
+    RunGame(Kind::Nhl2004);
+    Spoil(game, Kind::Nhl2004, 1);
+    StartAndShow();
+    EXPECT_EQ(MainState().GameAddresses.Rulesaddr, 0);
+    EXPECT_GT(MainState().GameAddresses.AddrSummary, 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Pattern not found or invalid address");
+    EXPECT_TRUE(DirectoryExists(dir / "addr.txt"));
 }
 
 TEST_F(AddressSearch, UnreadableGameWarnsOncePerSearchNotPerTick) {

@@ -110,11 +110,16 @@ TEST_F(GameDetection, InstallFolderFromItsSources) {
     }
 }
 
-TEST_F(GameDetection, NoteCannotBeWrittenEndsTheCheckWithAnError) {
+TEST_F(GameDetection, ANoteThatCannotBeWrittenLeavesTheCheckAsItWas) {
+    RunGame(Kind::Nhl09);
     Start();
+    const std::string folder = Form1->GetNHLPath();
     ASSERT_TRUE(DeleteFileAt(dir / "NHL_Folder.txt"));
     ASSERT_TRUE(CreateFolder(dir / "NHL_Folder.txt"));  // a folder where the file should go
-    EXPECT_THROW(Form1->checkwindow(), ProgramError);
+    EXPECT_TRUE(Form1->checkwindow());
+    EXPECT_EQ(Form1->GetNHLPath(), folder);
+    EXPECT_EQ(MainState().GameInstallDir, folder);
+    EXPECT_TRUE(DirectoryExists(dir / "NHL_Folder.txt"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "gamelog/game_log_bounds.h"
 #include "gamelog/game_log_decoder.h"
+#include "gamelog/game_log_reader.h"
 #include "gamelog/log_file_names.h"
 #include "gamelog/mail_link.h"
 #include "platform/os/clock.h"
@@ -143,6 +144,69 @@ TEST_F(GameLogSteps, TheRosterCopyIsEmptyWhenItsAddressesAreOutOfOrderOrTooFarAp
         Form1->SaveLog();
         const DecodedGameLog log = Decode(Logs().back());
         EXPECT_EQ(log.Sections[kRosterDumpSection].size(), c.readBack) << c.home << " " << c.settings;
+    }
+}
+
+TEST_F(GameLogSteps, TheLargestLogAMatchGivesLoadsBackWhole) {
+    StartMatch();
+    // Names of the full 16 bytes in every slot, and the longest summary: 1,024 goals, each
+    // with two assistants.
+    std::string lines = "name home 1 ABCDEFGHIJKLMNOP QRSTUVWXYZABCDEF";
+    for (const char* team : {"home", "away"}) {
+        for (int slot = 1; slot <= 20; ++slot) {
+            lines += std::string("\nname ") + team + " " + std::to_string(slot) +
+                     " ABCDEFGHIJKLMNOP QRSTUVWXYZABCDEF";
+        }
+    }
+    for (int i = 0; i < 1024; ++i) lines += "\nevent " + std::to_string(i) + " 0A00002000010203";
+    Set(lines);
+    PlayAndEnd();
+    Tick();
+    ASSERT_EQ(Logs().size(), 1u);
+
+    GridModel roster, playerStat, teamStat, summary, rules;
+    LogStreams streams;
+    TLogHeader header;
+    const LogReadResult result =
+        ReadGameLog(s.LogPath + "/" + Logs()[0], {&roster, &playerStat, &teamStat, &summary, &rules},
+                    streams, header, nullptr, 0);
+    EXPECT_TRUE(result.Ok());
+    EXPECT_FALSE(result.CutShort);
+    EXPECT_EQ(summary.RowCount(), 1025);
+    EXPECT_EQ(summary.Cells(2, 1024), "GOAL (1024:0)");
+    EXPECT_EQ(SaveGridToStream(summary), SaveGridToStream(Form1->SummaryGrid));
+}
+
+TEST_F(GameLogSteps, NotesThatCannotBeWrittenStopNothing) {
+    // Folders where the three notes would go: the current folder takes none of them.
+    for (const char* note : {"NHL_Folder.txt", "addr.txt", "exhibition.txt"}) {
+        ASSERT_TRUE(CreateFolder(dir / note)) << note;
+    }
+    // At start: the game check in the main window's creation, the search in its showing.
+    ASSERT_NO_THROW(StartMatch());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_NE(s.GameAddresses.Rulesaddr, 0);
+    // A search inside a tick, when the game comes back.
+    CloseGame();
+    ASSERT_NO_THROW(Tick());
+    RunGame(Kind::Nhl09);
+    Set("home DET Detroit Red Wings\naway TOR Toronto Maple Leafs\nperiod 0\nclock 1200\n"
+        "goals 0 0\nend 1");
+    ASSERT_NO_THROW(Tick());
+    EXPECT_EQ(Form1->StatusBar1.Panels[1].Text, " NHL status: Active NHL09");
+    // The ticks of a match and its end, with the roster check.
+    ASSERT_NO_THROW(PlayAndEnd());
+    const LocalDateTime endMoment = clock.now;
+    ASSERT_NO_THROW(Tick());
+    EXPECT_EQ(Logs(), std::vector<std::string>{"NHL09_Player_DET-TOR_" + FileNameTime(endMoment) +
+                                               ".log"});
+    // The roster check ran, and the log was written after it.
+    EXPECT_EQ(s.GameFolder, s.GameInstallDir);
+    EXPECT_NE(s.ExhSavePath.find("exhibition"), std::string::npos);
+    EXPECT_FALSE(s.GameArmed);
+    EXPECT_TRUE(dialogs.shown.empty());
+    for (const char* note : {"NHL_Folder.txt", "addr.txt", "exhibition.txt"}) {
+        EXPECT_TRUE(DirectoryExists(dir / note)) << note;
     }
 }
 

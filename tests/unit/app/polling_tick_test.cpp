@@ -246,8 +246,10 @@ TEST_F(PollingTick, TickDuringTheWarningOfASearchReturnsAtOnce) {
 
 TEST_F(PollingTick, ErrorInsideATickReleasesTheGuard) {
     StartMatch(Kind::Nhl09);
-    ASSERT_TRUE(DeleteFileAt(dir / "NHL_Folder.txt"));
-    ASSERT_TRUE(CreateFolder(dir / "NHL_Folder.txt"));
+    // The HTTP report is on and no report site is configured: the header's post fails.
+    MainState().HttpLive = true;
+    Tick();
+    Set("clock 1199");
     EXPECT_THROW(Tick(), ProgramError);
     EXPECT_FALSE(s.TickInProgress);
 }
