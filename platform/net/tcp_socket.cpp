@@ -2,6 +2,10 @@
 // connection, sending and receiving within a limit, and taking a connection on a listener.
 #include "platform/net/tcp_socket.h"
 
+#include <cstring>
+#include <vector>
+
+#include "platform/net/name_lookup.h"
 #include "platform/net/socket_calls.h"
 #include "platform/net/wait_slices.h"
 
@@ -36,20 +40,34 @@ bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeout
     Close();
     const Deadline deadline(timeoutMs);
     const auto cancelled = [cancel] { return cancel && *cancel; };
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (host.empty() || getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
-        if (error) *error = "unknown host " + host;
-        return false;
+    std::vector<HostAddress> found;
+    switch (LookUpHost(host, port, deadline, found, cancel)) {
+        case LookupStatus::Found: break;
+        case LookupStatus::Unknown:
+            if (error) *error = "unknown host " + host;
+            return false;
+        case LookupStatus::TimedOut:
+            if (error) *error = "no address for " + host + " in time";
+            return false;
+        case LookupStatus::Cancelled:
+            if (error) *error = "connection cancelled";
+            return false;
     }
     std::string why = "connection failed";
-    for (addrinfo* a = found; a && handle_ == kNone; a = a->ai_next) {
-        const std::intptr_t s = sys::OpenFor(*a);
+    for (const HostAddress& address : found) {
+        if (handle_ != kNone) break;
+        sockaddr_storage storage{};
+        if (address.sockaddr.size() > sizeof storage) continue;
+        std::memcpy(&storage, address.sockaddr.data(), address.sockaddr.size());
+        addrinfo a{};
+        a.ai_family = address.family;
+        a.ai_socktype = address.socktype;
+        a.ai_protocol = address.protocol;
+        a.ai_addrlen = decltype(a.ai_addrlen)(address.sockaddr.size());
+        a.ai_addr = reinterpret_cast<sockaddr*>(&storage);
+        const std::intptr_t s = sys::OpenFor(a);
         if (s == kNone) continue;
-        int failure = sys::StartConnect(s, *a);
+        int failure = sys::StartConnect(s, a);
         if (sys::InProgress(failure)) {
             failure = sys::TimedOutError();
             while (!deadline.Passed() && !cancelled()) {
@@ -67,7 +85,6 @@ bool TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeout
             sys::CloseSocket(s);
         }
     }
-    freeaddrinfo(found);
     if (handle_ == kNone && error) *error = why;
     return handle_ != kNone;
 }

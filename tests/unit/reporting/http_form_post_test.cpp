@@ -3,8 +3,17 @@
 // error status, a redirect, silence, a slow body, nobody listening).
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <netinet/in.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/net/name_lookup.h"
 #include "platform/os/program_error.h"
 #include "reporting/http_form_post.h"
 #include "tests/netpeers/free_port.h"
@@ -156,6 +165,60 @@ TEST(HttpFormPostLive, FailuresRaiseAClearErrorWithinTheDeadline) {
                   .find("cannot be reached"),
               std::string::npos);
     EXPECT_NE(PostError(post, "https://127.0.0.1/").find("not an http://"), std::string::npos);
+}
+
+// A lookup that never ends takes its part of the deadline, and no more.
+TEST(HttpFormPostLive, AHostNameIsLookedUpWithinTheDeadline) {
+    HttpRecorder site;
+    site.Script({Reply::Ok});
+    // The test's resolver: "report.test" is the recorder on loopback at once; any other name
+    // hangs until the test lets it go. It owns what it uses, as it may outlive the post.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable opened;
+        bool open = false;
+        std::atomic<int> waiting{0};
+    };
+    const auto gate = std::make_shared<Gate>();
+    net::ScopedNameResolver resolver([gate](const std::string& host, std::uint16_t port,
+                                            std::vector<net::HostAddress>& out) {
+        if (host == "report.test") {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(port);
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            out.push_back({AF_INET, SOCK_STREAM, 0,
+                           std::string(reinterpret_cast<const char*>(&address), sizeof address)});
+            return true;
+        }
+        ++gate->waiting;
+        std::unique_lock<std::mutex> hold(gate->lock);
+        gate->opened.wait(hold, [&] { return gate->open; });
+        --gate->waiting;
+        return false;
+    });
+    HttpFormPost post;
+    post.TimeoutMs = 1000;
+    const std::string port = std::to_string(site.Port());
+    EXPECT_EQ(PostError(post, "http://report.test:" + port + "/p"), "");
+    ASSERT_EQ(site.Requests().size(), 1u);
+    EXPECT_EQ(HttpRecorder::Header(site.Requests()[0], "Host"), "report.test:" + port);
+
+    const auto start = steady_clock::now();
+    const std::string error = PostError(post, "http://hanging.test/p");
+    const auto waited = steady_clock::now() - start;
+    EXPECT_EQ(error, "The report site hanging.test did not answer within 1 seconds");
+    EXPECT_GE(waited, milliseconds(990));
+    EXPECT_LT(waited, milliseconds(2000));
+    EXPECT_EQ(gate->waiting, 1);  // the lookup itself is still under way
+
+    {
+        const std::lock_guard<std::mutex> hold(gate->lock);
+        gate->open = true;
+    }
+    gate->opened.notify_all();
+    for (int i = 0; i < 200 && gate->waiting > 0; ++i) std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_EQ(gate->waiting, 0);
 }
 
 }  // namespace
