@@ -11,10 +11,19 @@
 #include "platform/os/filesystem.h"
 #include "platform/os/locale_texts.h"
 #include "platform/os/os_services.h"
+#include "platform/os/step_failures.h"
 
 void TForm1::CheckRoster() {
+    // A failed report post ends the statistics pass only: the roster is checked all the same,
+    // and the error raised after it.
+    StepFailures failures;
+    failures.Run([this] { readstat(); });
+    failures.Run([this] { RebuildRoster(); });
+    failures.Raise();
+}
+
+void TForm1::RebuildRoster() {
     MainModuleState& state = MainState();
-    readstat();
     ResetRosterGrid(PlayerGrid);
 
     ExtractGameDatabase();

@@ -15,6 +15,7 @@
 #include "reporting/http_form_post.h"
 #include "reporting/irc_client.h"
 
+class StepFailures;
 class THelpSupport;
 
 class TForm1 : public FormModel {
@@ -164,8 +165,13 @@ class TForm1 : public FormModel {
     void ExtractGameDatabase();
     void StatisticsPass(bool inBlocks);
     void ResetGameLabels();
-    void AnnouncePeriods(unsigned period);
-    void EndOfMatch(unsigned homeGoals, unsigned awayGoals);
+    // The tick's steps after its guard; a failed report post or file write ends only its own
+    // step and is kept in failures.
+    void TickSteps(StepFailures& failures);
+    void AnnouncePeriods(unsigned period, StepFailures& failures);
+    void EndOfMatch(unsigned homeGoals, unsigned awayGoals, StepFailures& failures);
+    // The roster from the game's database and the exhibition save (the check after its pass).
+    void RebuildRoster();
 
     // The live reports as the tick drives them.
     // The IRC report is switched on and its client is logged in (past the server's welcome).

@@ -8,24 +8,15 @@
 #include "app/status_texts.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
+#include "platform/os/step_failures.h"
 #include "platform/os/text_codec.h"
 #include "reporting/irc_report_lines.h"
 
-#include <exception>
 
 namespace {
 
 constexpr unsigned kShootout = 255;
 constexpr unsigned kFirstOvertime = 3;
-
-// Puts the match state back for the next match when it goes out of scope, however it does.
-class MatchStateReset {
-  public:
-    MatchStateReset() = default;
-    ~MatchStateReset() { MainState().ClearMatchRecords(); }
-    MatchStateReset(const MatchStateReset&) = delete;
-    MatchStateReset& operator=(const MatchStateReset&) = delete;
-};
 
 // What one tick read of the match.
 struct MatchReading {
@@ -78,8 +69,17 @@ void TForm1::Timer1Timer() {
     MainModuleState& state = MainState();
     // Message boxes and modal windows opened inside a tick keep the timer firing.
     if (state.TickInProgress) return;
-    BusyMark guard(state.TickInProgress);
+    StepFailures failures;
+    {
+        BusyMark guard(state.TickInProgress);
+        failures.Run([&] { TickSteps(failures); });
+    }
+    // Shown once the tick is over and its guard released: the ticks go on while a box is open.
+    failures.Raise();
+}
 
+void TForm1::TickSteps(StepFailures& failures) {
+    MainModuleState& state = MainState();
     if (!checkwindow()) return;
     CheckPeriod();
 
@@ -125,14 +125,14 @@ void TForm1::Timer1Timer() {
         state.HttpPeriodAnnouncePending = {true, true, true, true};
     }
 
-    AnnouncePeriods(now.period);
+    AnnouncePeriods(now.period, failures);
 
     if ((state.IrcStartPending || state.HttpStartPending) && !now.ClockAtStart()) {
         if (state.HttpLive && state.HttpStartPending) {
             state.HttpStartPending = false;
             state.HttpGameStarted = true;
             state.HttpStartTime = FormatShortDateTime(Os().clock->Now());
-            PostHttpGameStart();
+            failures.Run([this] { PostHttpGameStart(); });
         }
         if (IrcReporting() && state.IrcStartPending) {
             state.IrcStartPending = false;
@@ -140,7 +140,8 @@ void TForm1::Timer1Timer() {
         }
     }
 
-    if (IrcReporting() || state.HttpLive) readstat();
+    // A failed event post ends the pass, its last step, and nothing after it.
+    if (IrcReporting() || state.HttpLive) failures.Run([this] { readstat(); });
 
     bool ended = false;
     std::string endByte;
@@ -159,10 +160,10 @@ void TForm1::Timer1Timer() {
         state.GameArmed = true;
         return;
     }
-    if (state.GameArmed) EndOfMatch(Byte(now.homeGoals), Byte(now.awayGoals));
+    if (state.GameArmed) EndOfMatch(Byte(now.homeGoals), Byte(now.awayGoals), failures);
 }
 
-void TForm1::AnnouncePeriods(unsigned period) {
+void TForm1::AnnouncePeriods(unsigned period, StepFailures& failures) {
     MainModuleState& state = MainState();
     struct Announcement {
         bool applies;
@@ -181,17 +182,18 @@ void TForm1::AnnouncePeriods(unsigned period) {
             state.PeriodAnnouncePending[i] = false;
         }
         if (state.HttpPeriodAnnouncePending[i]) {
-            if (state.HttpLive) PostHttpPeriodRow(announcements[i].text);
-            // Cleared only once the post went out: a post that failed stays due, while the
-            // IRC line, already sent, is not sent again.
+            // Cleared before the post: a post that fails is not tried again.
             state.HttpPeriodAnnouncePending[i] = false;
+            if (state.HttpLive) failures.Run([&] { PostHttpPeriodRow(announcements[i].text); });
         }
     }
 }
 
-void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
+void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals, StepFailures& failures) {
     MainModuleState& state = MainState();
     state.GameArmed = false;
+    // Every step runs whatever the ones before it did: a log that cannot be written still
+    // leaves the statistics files tried and the reports told that the match is over.
     {
         // The roster stays out of sight while the check rebuilds it, and comes back however
         // the check ends.
@@ -200,28 +202,19 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
             ~HiddenWhileChecked() { grid.SetVisible(true); }
         } hidden{PlayerGrid};
         PlayerGrid.SetVisible(false);
-        CheckRoster();
+        failures.Run([this] { CheckRoster(); });
     }
     state.EndTime = ToOleDate(Os().clock->Now());
-    {
-        // The match is over even when its files cannot be written: the next match's log must
-        // not carry this match's snapshots, which the opponent's checker would call a cheat.
-        MatchStateReset reset;
-        SaveLog();
-        SaveStat();
-    }
+    failures.Run([this] { SaveLog(); });
+    failures.Run([this] { SaveStat(); });
+    // The match is over even when its files could not be written: the next match's log must
+    // not carry this match's snapshots, which the opponent's checker would call a cheat.
+    state.ClearMatchRecords();
 
     const std::string finalScore =
         FinalScoreText(state.HomeAbbr, homeGoals, state.AwayAbbr, awayGoals);
-    // A failed final post must not leave the IRC report on and connected: the sequence is
-    // finished first, and the failure is raised at its end.
-    std::exception_ptr postFailure;
     if (state.HttpLive) {
-        try {
-            PostHttpFinalScore(finalScore);
-        } catch (const std::exception&) {
-            postFailure = std::current_exception();
-        }
+        failures.Run([&] { PostHttpFinalScore(finalScore); });
         state.HttpGameStarted = false;
         state.HttpLive = false;
         HTTPButton.ShowOnPicture(false);
@@ -233,5 +226,4 @@ void TForm1::EndOfMatch(unsigned homeGoals, unsigned awayGoals) {
     IrcDisconnect();
     StatusBar1.Panels[3].Text = kIrcDisconnected;
     IRCBotton.ShowOnPicture(false);
-    if (postFailure) std::rethrow_exception(postFailure);
 }

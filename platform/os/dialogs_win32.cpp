@@ -13,7 +13,10 @@ void Win32Dialogs::ShowBox(WindowRef owner, const std::string& textUtf8,
         case MessageIcon::Warning: style |= MB_ICONWARNING; break;
         case MessageIcon::None: break;
     }
-    MessageBoxW(reinterpret_cast<HWND>(owner), Utf8ToWide(textUtf8).c_str(),
+    // A box that waited for another may outlive the window it was raised for.
+    HWND window = reinterpret_cast<HWND>(owner);
+    if (window && !IsWindow(window)) window = nullptr;
+    MessageBoxW(window, Utf8ToWide(textUtf8).c_str(),
                 Utf8ToWide(captionUtf8).c_str(), style);
 }
 

@@ -210,7 +210,7 @@ TEST_F(GameLogSteps, NotesThatCannotBeWrittenStopNothing) {
     }
 }
 
-TEST_F(GameLogSteps, AFailedWriteRaisesItsErrorLeavesNoFileAndStillEndsTheMatch) {
+TEST_F(GameLogSteps, AFailedWriteRaisesItsErrorsLeavesNoFileAndStillEndsTheMatch) {
     StartMatch();
     Form1->StatusBar1.Panels[2].Text = " earlier.log";
     MainState().LogPath = dir / "gone";
@@ -219,9 +219,12 @@ TEST_F(GameLogSteps, AFailedWriteRaisesItsErrorLeavesNoFileAndStillEndsTheMatch)
     try {
         Tick();
         FAIL() << "no error";
-    } catch (const ProgramError& error) {
+    } catch (const ProgramErrors& errors) {
+        // The statistics files were tried after the log, into the same missing folder.
         const std::string name = "NHL09_Player_DET-TOR_" + FileNameTime(endMoment) + ".log";
-        EXPECT_EQ(std::string(error.what()), "Cannot create file " + dir / "gone" + "\\" + name);
+        ASSERT_EQ(errors.Texts().size(), 2u);
+        EXPECT_EQ(errors.Texts()[0], "Cannot create file " + dir / "gone" + "\\" + name);
+        EXPECT_TRUE(errors.Texts()[1].starts_with("Cannot create file " + dir / "gone" + "\\"));
         EXPECT_EQ(Form1->Label11.Caption, "Log: " + name);
     }
     EXPECT_EQ(Form1->StatusBar1.Panels[2].Text, " earlier.log");

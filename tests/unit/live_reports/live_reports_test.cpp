@@ -1,12 +1,18 @@
 // The main window's live reports through a simulated match: the toolbar toggles, the IRC
 // client's notifications and status texts, the banner, the lines of the tick, the keep-alive,
 // the HTTP posts, and what a failed post or a dead server leaves behind.
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "app/main_module_state.h"
 #include "app/main_window.h"
 #include "app/settings_keys.h"
+#include "gamelog/log_file_names.h"
+#include "platform/os/clock.h"
+#include "platform/os/filesystem.h"
 #include "platform/os/program_error.h"
+#include "platform/ui/error_box.h"
 #include "tests/netpeers/free_port.h"
 #include "tests/netpeers/http_recorder.h"
 #include "tests/netpeers/irc_observer.h"
@@ -301,8 +307,8 @@ TEST_F(LiveReports, ReportHostMustBeSetAndHttp) {
     EXPECT_TRUE(site.Requests().empty());
 }
 
-// A failed final post must not leave the IRC report on, and a failed period post must not
-// repeat the IRC period line at every tick.
+// A failed post is not tried again and ends only its own step: the IRC report goes on, and a
+// failed final post does not leave the IRC report on.
 TEST_F(LiveReports, FailedPostsLeaveTheOtherReportAlone) {
     std::vector<std::string> lines;
     ScriptedIrcServer irc([&](LineConnection& c, int) {
@@ -321,10 +327,9 @@ TEST_F(LiveReports, FailedPostsLeaveTheOtherReportAlone) {
     site.Script({HttpRecorder::Reply::ServerError});
     Set("period 1\nclock 1200");
     EXPECT_THROW(Tick(), ProgramError);
-    Tick();  // the post is tried again; the IRC line is not
+    Tick();  // neither the post nor the IRC line is tried again
     Tick();
-    ASSERT_EQ(site.Requests().size(), 3u);
-    EXPECT_EQ(PostedFragment(2), PostedFragment(1));
+    ASSERT_EQ(site.Requests().size(), 2u);
 
     site.Script({HttpRecorder::Reply::Redirect});
     Set("goals 0 2\nend 0");
@@ -346,7 +351,245 @@ TEST_F(LiveReports, FailedPostsLeaveTheOtherReportAlone) {
                             std::string(21, '*'),
                         "QUIT :NHL09 PKW IRC connection closed.",
                     }));
-    EXPECT_EQ(site.Requests().size(), 4u);
+    EXPECT_EQ(site.Requests().size(), 3u);
 }
+
+// Both reports on through the shipped match, ticked as the window's timer runs the tick (an
+// error it raises goes to the error box), against an IRC server that keeps every line.
+class ReportedMatch : public LiveReports {
+  protected:
+    void SetUp() override {
+        irc = std::make_unique<ScriptedIrcServer>([](LineConnection& c, int) {
+            WelcomeAfterRegistration(c, kWait);
+            c.WaitFor("join ", kWait);
+            c.Send(":NHL09PKW!~i@h JOIN :#nhl\r\n");
+            c.WaitClosed(15000);
+        });
+        StartProgram(irc->Port());
+        LoadScript(std::string(PW_SCRIPTS_DIR) + "/nhl09_full_match.txt");
+        SetStep(0);
+        Form1->IRCBotton.OnClick();
+        ASSERT_TRUE(PanelShows("IRC: joined"));
+        Form1->HTTPButton.OnClick();
+    }
+    void TimerEvent() {
+        RunShowingErrors(Form1->Handle, [] { Form1->Timer1Timer(); });
+    }
+    // The script's next step a second later, then one tick (which may play the next steps
+    // while its error box is open).
+    void PlayNext() {
+        SetStep(step++);
+        clock.Advance(1);
+        moments.push_back(clock.now);
+        TimerEvent();
+    }
+    // What the channel was told after the join's banner, the keep-alives left out; waits for
+    // the quit.
+    std::vector<std::string> ChannelLines() {
+        for (int i = 0; i < 250; ++i) {
+            const auto lines = irc->Lines();
+            if (!lines.empty() && lines.back().starts_with("QUIT ")) break;
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        std::vector<std::string> said;
+        bool started = false;
+        for (const std::string& line : irc->Lines()) {
+            if (line.starts_with("QUIT ")) said.push_back(line);
+            const std::string prefix = "PRIVMSG #nhl :";
+            if (!line.starts_with(prefix)) continue;
+            const std::string text = line.substr(prefix.size());
+            started = started || text.find("NHL09 Game on") != std::string::npos;
+            if (started && !text.empty()) said.push_back(text);
+        }
+        return said;
+    }
+    std::vector<std::string> LogFolder() {
+        std::vector<std::string> names = ListFileNames(s.LogPath);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::unique_ptr<ScriptedIrcServer> irc;
+    std::uint32_t step = 0;
+    std::vector<LocalDateTime> moments;  // the clock at each step's tick
+};
+
+struct SiteCase {
+    const char* what;
+    bool failing;      // the site answers 500 to every post
+    bool boxLeftOpen;  // the first error box stays open until the match is over
+};
+
+class ReportedMatchSite : public ReportedMatch, public ::testing::WithParamInterface<SiteCase> {};
+
+TEST_P(ReportedMatchSite, EveryPostTriedOnceEveryLineSentAndTheMatchRecorded) {
+    const SiteCase& c = GetParam();
+    if (c.failing) site.Script(std::vector(100, HttpRecorder::Reply::ServerError));
+    if (c.boxLeftOpen) {
+        // The box's message loop keeps the timer running: the match goes on under it.
+        dialogs.whileOpen = [&] {
+            while (step <= script.lastStep) PlayNext();
+        };
+    }
+    while (step <= script.lastStep) PlayNext();
+
+    // The end byte falls at step 36: the end is handled at that step's tick.
+    constexpr std::uint32_t kEndStep = 36;
+    ASSERT_GT(moments.size(), kEndStep);
+    EXPECT_EQ(s.EndTime, ToOleDate(moments[kEndStep]));
+    EXPECT_FALSE(s.HttpLive);
+    EXPECT_FALSE(s.IrcLive);
+    EXPECT_EQ(Form1->StatusBar1.Panels[3].Text, "IRC: disconnected");
+
+    // What the match's summary holds is what both reports were told, each once.
+    const GridModel& summary = Form1->SummaryGrid;
+    ASSERT_EQ(summary.RowCount(), 11);
+    const std::string periodTexts[] = {"2nd Period started", "3rd Period started"};
+    std::vector<std::string> fragments, lines = {"1st Period started"};
+    std::vector<bool> isEvent = {false};
+    int period = 1;
+    for (int r = 1; r < summary.RowCount(); ++r) {
+        for (; period < std::stoi(summary.Cells(0, r)); ++period) {
+            const std::string& text = periodTexts[period - 1];
+            fragments.push_back("<tr><td><font color=\"red\">" + text + "</font></td></tr>");
+            lines.push_back(text);
+            isEvent.push_back(false);
+        }
+        std::string row = "<tr>", cells;
+        for (int col = 0; col < summary.ColCount(); ++col) {
+            row += "<td>" + summary.Cells(col, r) + "</td>";
+            cells += "   " + summary.Cells(col, r);
+        }
+        fragments.push_back(row + "</tr>");
+        lines.push_back(cells);
+        isEvent.push_back(true);
+    }
+    fragments.push_back(
+        "</table><br>Final score: DET[3] - [2]TOR<br><br><font color=\"red\">Game over</font>");
+    lines.push_back("Final score: DET[3] - [2]TOR");
+    lines.push_back(C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'));
+    isEvent.resize(lines.size(), false);
+
+    const std::vector<std::string> requests = site.Requests();
+    ASSERT_EQ(requests.size(), fragments.size() + 1);
+    EXPECT_NE(PostedFragment(0).find("NHL 09 Game on"), std::string::npos);
+    for (std::size_t i = 0; i < fragments.size(); ++i)
+        EXPECT_EQ(PostedFragment(i + 1), fragments[i]) << i;
+
+    const std::vector<std::string> said = ChannelLines();
+    // The game-on line, the teams, the summary's titles, then the match; then the quit.
+    ASSERT_EQ(said.size(), 3 + lines.size() + 1);
+    EXPECT_EQ(said[1], C + "5DET vs TOR");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& got = said[3 + i];
+        if (isEvent[i]) {
+            EXPECT_TRUE(got.ends_with(lines[i])) << got;
+        } else {
+            EXPECT_EQ(got, lines[i]);
+        }
+    }
+    EXPECT_EQ(said.back(), "QUIT :NHL09 PKW IRC connection closed.");
+
+    // One log and its statistics files, named for the match's end.
+    const std::string time = FileNameTime(moments[kEndStep]);
+    std::vector<std::string> files = {"NHL09_john smith_DET-TOR_" + time + ".log"};
+    for (const char* kind : {"gamestat", "playerstat", "teamstat"})
+        files.push_back("NHL09_john smith__DET-TOR_" + std::string(kind) + "__" + time + ".csv");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(LogFolder(), files);
+
+    // Each failed post reported once; with the box left open, its repeats dropped. Never a
+    // second box over the first.
+    std::vector<std::string> boxes;
+    for (const auto& box : dialogs.shown) boxes.push_back(box.text);
+    const std::string failed = "The report site 127.0.0.1 answered with the error 500";
+    const std::size_t expected = !c.failing ? 0 : c.boxLeftOpen ? 1 : requests.size();
+    EXPECT_EQ(boxes, std::vector<std::string>(expected, failed));
+    EXPECT_LE(dialogs.mostOpen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, ReportedMatchSite,
+    ::testing::Values(SiteCase{"working", false, false}, SiteCase{"failing", true, false},
+                      SiteCase{"failingUnderAnOpenBox", true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The end of a match when its files cannot be written: every step still runs, the reports are
+// told, and the errors come after, one box each.
+struct FolderCase {
+    const char* what;
+    bool logFolderGone;
+    bool logNameTaken;   // a folder of the log's name
+    bool statNameTaken;  // a folder of the team statistics file's name
+    std::vector<const char*> errors;  // what the boxes name, in order
+};
+
+class ReportedMatchFolder : public ReportedMatch,
+                            public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(ReportedMatchFolder, TheEndRunsEveryStepWhateverTheFilesDid) {
+    const FolderCase& c = GetParam();
+    TickClock(1200, 2);
+    TickClock(1199, 1);
+    Set("goals 1 0");
+    Tick();
+    ASSERT_FALSE(s.RulesHistory.empty());
+
+    const LocalDateTime end = clock.now;
+    const std::string log = GameLogFileName("NHL09", s.UserName, "DET", "TOR", end);
+    const std::string teamStat =
+        StatFileStem("NHL09", s.UserName, "DET", "TOR", "teamstat", end) + ".csv";
+    if (c.logFolderGone) MainState().LogPath = dir / "gone";
+    if (c.logNameTaken) {
+        ASSERT_TRUE(CreateFolder(s.LogPath + "\\" + log));
+    }
+    if (c.statNameTaken) {
+        ASSERT_TRUE(CreateFolder(s.LogPath + "\\" + teamStat));
+    }
+    Set("end 0");
+    TimerEvent();
+
+    ASSERT_EQ(dialogs.shown.size(), c.errors.size());
+    for (std::size_t i = 0; i < c.errors.size(); ++i) {
+        EXPECT_TRUE(dialogs.shown[i].text.starts_with("Cannot create file ")) << i;
+        EXPECT_NE(dialogs.shown[i].text.find(c.errors[i]), std::string::npos) << i;
+    }
+    const auto isFile = [&](const std::string& name) {
+        return FileExists(s.LogPath + "\\" + name) && !DirectoryExists(s.LogPath + "\\" + name);
+    };
+    EXPECT_EQ(isFile(log), !c.logFolderGone && !c.logNameTaken);
+    // The statistics files were tried whatever the log did.
+    EXPECT_EQ(isFile(teamStat), !c.logFolderGone && !c.statNameTaken);
+    EXPECT_EQ(isFile(StatFileStem("NHL09", s.UserName, "DET", "TOR", "gamestat", end) + ".csv"),
+              !c.logFolderGone && !c.statNameTaken);
+
+    // The reports' end, and both reports off.
+    ASSERT_EQ(site.Requests().size(), 2u);
+    EXPECT_NE(PostedFragment(1).find("Final score: DET[1] - [0]TOR"), std::string::npos);
+    const std::vector<std::string> said = ChannelLines();
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(said.end() - 3, said.end()),
+              (std::vector<std::string>{
+                  "Final score: DET[1] - [0]TOR",
+                  C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'),
+                  "QUIT :NHL09 PKW IRC connection closed.",
+              }));
+    EXPECT_FALSE(s.HttpLive);
+    EXPECT_FALSE(s.IrcLive);
+    EXPECT_FALSE(ShowsOn(Form1->HTTPButton));
+    EXPECT_FALSE(ShowsOn(Form1->IRCBotton));
+    // The match's records are gone for the next match.
+    EXPECT_FALSE(s.GameArmed);
+    EXPECT_EQ(s.RulesHistory, "");
+    EXPECT_EQ(s.LastHomeGoals, "-");
+    EXPECT_FALSE(s.TickInProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ReportedMatchFolder,
+    ::testing::Values(FolderCase{"logFolderGone", true, false, false, {".log", "teamstat"}},
+                      FolderCase{"logNameTaken", false, true, false, {".log"}},
+                      FolderCase{"statNameTaken", false, false, true, {"teamstat"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

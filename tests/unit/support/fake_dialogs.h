@@ -21,6 +21,8 @@ public:
 
     std::vector<Shown> shown;
     int beeps = 0;
+    int open = 0;      // boxes open now
+    int mostOpen = 0;  // the most boxes ever open at once
     // Runs while the box is "open", as the message loop would run timers meanwhile.
     std::function<void()> whileOpen;
 };

@@ -1,6 +1,9 @@
 // A step that no window's event guards (the program's start): whatever it raises ends in the
-// error box, never past its caller.
+// error box, never past its caller; and one error box at a time.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/os/program_error.h"
 #include "platform/ui/error_box.h"
@@ -33,6 +36,57 @@ TEST(ErrorBox, AStepsErrorIsShownAndReportedAsFalse) {
         EXPECT_EQ(dialogs.shown[0].caption, "Error");
         EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Error);
         EXPECT_EQ(dialogs.shown[0].owner, 9u);
+    }
+}
+
+// Errors raised while a box is open (its message loop runs the timers): what is shown after it,
+// and never a second box over it.
+TEST(ErrorBox, OneBoxAtATimeLaterErrorsWaitOrAreDropped) {
+    const auto raise = [](std::vector<std::string> texts) {
+        return [texts] {
+            if (texts.size() == 1) throw ProgramError(texts[0]);
+            throw ProgramErrors(texts);
+        };
+    };
+    std::vector<std::string> many;
+    for (int i = 0; i < 12; ++i) many.push_back("failure " + std::to_string(i));
+    const struct {
+        const char* what;
+        std::vector<std::string> first;                 // the error that opens the box
+        std::vector<std::vector<std::string>> meanwhile;  // raised while it is open
+        std::vector<std::string> boxes;                 // every box shown, in order
+    } cases[] = {
+        {"repeats of the open box's text are dropped", {"site down"},
+         {{"site down"}, {"site down"}}, {"site down"}},
+        {"another text waits, its repeats are dropped", {"site down"},
+         {{"disk full"}, {"site down"}, {"disk full"}, {"no log"}},
+         {"site down", "disk full", "no log"}},
+        {"several at once: each on its own", {"a", "a", "b"}, {{"b", "c"}},
+         {"a", "b", "c", "a", "b"}},
+        {"the oldest waiting gives way", {"open"}, {many},
+         {"open", "failure 4", "failure 5", "failure 6", "failure 7", "failure 8", "failure 9",
+          "failure 10", "failure 11"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDialogs dialogs;
+        ScopedService<Dialogs> useDialogs(Os().dialogs, &dialogs);
+        bool raised = false;
+        dialogs.whileOpen = [&] {
+            if (raised) return;
+            raised = true;
+            for (const auto& texts : c.meanwhile) EXPECT_FALSE(RunShowingErrors(3, raise(texts)));
+        };
+        EXPECT_FALSE(RunShowingErrors(3, raise(c.first)));
+        std::vector<std::string> boxes;
+        for (const auto& box : dialogs.shown) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(dialogs.mostOpen, 1);
+        EXPECT_EQ(dialogs.open, 0);
+        // All closed: the same text opens a box again.
+        dialogs.whileOpen = nullptr;
+        RunShowingErrors(3, raise({c.boxes.back()}));
+        EXPECT_EQ(dialogs.shown.size(), c.boxes.size() + 1);
     }
 }
 
