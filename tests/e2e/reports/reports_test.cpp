@@ -7,8 +7,15 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "app/control_ids.h"
 #include "platform/os/program_error.h"
+#include "platform/os/filesystem.h"
+#include "platform/os/wide_text_win32.h"
 #include "reporting/http_form_post.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/app/program_driver.h"
@@ -46,53 +53,15 @@ LRESULT Picture(HWND main, int id) {
     return SendMessageW(GetDlgItem(main, ids::kToolbar), TB_GETBITMAP, WPARAM(id), 0);
 }
 
-TEST(LiveReports, WholeMatchWithBothReportsOn) {
-    HttpRecorder site;
-    IrcObserver observer;
-    ASSERT_TRUE(observer.Start("127.0.0.1", 6667, "watcher", "#nhl", "irc.puckwarden.test", 15000));
-
-    ProgramFolder folder(L"reports");
-    folder.WriteIni(
-        "[Options]\r\nLanguage=English\r\nIRCServer=127.0.0.1\r\nIRCChannel=#nhl\r\n"
-        "IRCNick=NHL09PKW\r\nHTTPChannel=free\r\nHTTPPass=c2VjcmV0\r\n"
-        "ReportHost=" +
-        site.Address() + "\r\n");
-    RunningProgram program(folder);
-    ASSERT_TRUE(program.Started());
-    HWND main = program.Main();
-    HWND status = GetDlgItem(main, ids::kStatusBar1);
-
-    ClickToolbar(main, ids::kIRCBotton);
-    ASSERT_TRUE(WaitUntil([&] { return StatusText(status, 3) == L"IRC: joined"; }, 20000));
-    ClickToolbar(main, ids::kHTTPButton);
-    ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 56; }, 5000));
-    EXPECT_EQ(Picture(main, ids::kIRCBotton), 56);
-    // For a look as the user sees it: both toggles on, the IRC state in the status bar.
-    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(300);
-    CaptureToBmp(L"live_reports_on.bmp", main);
-
-    SimulatedGame game(folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt");
-    ASSERT_TRUE(game.Started());
-    // The match lasts 36 steps of a second; its end switches both reports off.
-    ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 58; }, 90000));
-    EXPECT_TRUE(WaitUntil([&] { return Picture(main, ids::kIRCBotton) == 54; }, 5000));
-    EXPECT_EQ(StatusText(status, 3), L"IRC: disconnected");
-    ASSERT_TRUE(observer.WaitForCommand("QUIT", 10000));
-    EXPECT_NE(observer.Commands("QUIT").front().find("NHL09 PKW IRC connection closed."),
-              std::string::npos);
-
-    // The keep-alives fall between the other lines wherever their timer fires.
+// What the channel and the report site are told of the shipped NHL 09 match, in order: the
+// channel's lines from the join's banner on (keep-alives left out) and the posted fragments (the
+// header without its time).
+struct MatchReports {
     std::vector<std::string> lines;
-    int keepAlives = 0;
-    for (const std::string& message : observer.Messages()) {
-        if (message.empty()) {
-            ++keepAlives;
-        } else {
-            lines.push_back(message);
-        }
-    }
-    EXPECT_GE(keepAlives, 2);
+    std::vector<std::string> fragments;
+};
+
+MatchReports ExpectedReports() {
     // The simulated match's summary events, each as its row's cells and colour code.
     struct Event {
         const char* colour;
@@ -159,9 +128,26 @@ TEST(LiveReports, WholeMatchWithBothReportsOn) {
     expected.push_back(C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'));
     fragments.push_back(
         "</table><br>Final score: DET[3] - [2]TOR<br><br><font color=\"red\">Game over</font>");
-    EXPECT_EQ(lines, expected);
+    return {expected, fragments};
+}
 
-    const std::vector<std::string> requests = site.Requests();
+// The channel's lines without the keep-alives (empty lines).
+std::vector<std::string> WithoutKeepAlives(const std::vector<std::string>& messages,
+                                           int* keepAlives = nullptr) {
+    std::vector<std::string> lines;
+    for (const std::string& message : messages) {
+        if (message.empty()) {
+            if (keepAlives) ++*keepAlives;
+        } else {
+            lines.push_back(message);
+        }
+    }
+    return lines;
+}
+
+// Each request's fragment equals the expected one, the header's after its time.
+void ExpectFragments(const std::vector<std::string>& requests,
+                     const std::vector<std::string>& fragments) {
     ASSERT_EQ(requests.size(), fragments.size());
     EXPECT_EQ(requests[0].substr(0, requests[0].find("\r\n")),
               "POST /files/reports/sethhtpreport.php?channel=free&match=%5BLiveDesk-NHL09PKW%5D-"
@@ -172,8 +158,166 @@ TEST(LiveReports, WholeMatchWithBothReportsOn) {
         const std::string fragment = Fragment(requests[i]);
         EXPECT_EQ(i == 0 && fragment.size() > 17 ? fragment.substr(17) : fragment, fragments[i]);
     }
+}
 
-    EXPECT_TRUE(program.CloseAndWait());
+// The program in a folder of its own, reporting to ngircd's channel (watched by an observer)
+// and to a recorder inside the test, with both toolbar toggles on.
+class ReportedMatch : public ::testing::Test {
+  protected:
+    void StartWithBothReportsOn(const wchar_t* folderName) {
+        ASSERT_TRUE(
+            observer.Start("127.0.0.1", 6667, "watcher", "#nhl", "irc.puckwarden.test", 15000));
+        folder = std::make_unique<ProgramFolder>(folderName);
+        folder->WriteIni(
+            "[Options]\r\nLanguage=English\r\nIRCServer=127.0.0.1\r\nIRCChannel=#nhl\r\n"
+            "IRCNick=NHL09PKW\r\nHTTPChannel=free\r\nHTTPPass=c2VjcmV0\r\n"
+            "ReportHost=" +
+            site.Address() + "\r\n");
+        program = std::make_unique<RunningProgram>(*folder);
+        ASSERT_TRUE(program->Started());
+        main = program->Main();
+        status = GetDlgItem(main, ids::kStatusBar1);
+        ClickToolbar(main, ids::kIRCBotton);
+        ASSERT_TRUE(WaitUntil([&] { return StatusText(status, 3) == L"IRC: joined"; }, 20000));
+        ClickToolbar(main, ids::kHTTPButton);
+        ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 56; }, 5000));
+    }
+
+    HttpRecorder site;
+    IrcObserver observer;
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<RunningProgram> program;
+    HWND main = nullptr;
+    HWND status = nullptr;
+};
+
+TEST_F(ReportedMatch, WholeMatchWithBothReportsOn) {
+    StartWithBothReportsOn(L"reports");
+    EXPECT_EQ(Picture(main, ids::kIRCBotton), 56);
+    // For a look as the user sees it: both toggles on, the IRC state in the status bar.
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(300);
+    CaptureToBmp(L"live_reports_on.bmp", main);
+
+    SimulatedGame game(*folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt");
+    ASSERT_TRUE(game.Started());
+    // The match lasts 36 steps of a second; its end switches both reports off.
+    ASSERT_TRUE(WaitUntil([&] { return Picture(main, ids::kHTTPButton) == 58; }, 90000));
+    EXPECT_TRUE(WaitUntil([&] { return Picture(main, ids::kIRCBotton) == 54; }, 5000));
+    EXPECT_EQ(StatusText(status, 3), L"IRC: disconnected");
+    ASSERT_TRUE(observer.WaitForCommand("QUIT", 10000));
+    EXPECT_NE(observer.Commands("QUIT").front().find("NHL09 PKW IRC connection closed."),
+              std::string::npos);
+
+    // The keep-alives fall between the other lines wherever their timer fires.
+    int keepAlives = 0;
+    const std::vector<std::string> lines = WithoutKeepAlives(observer.Messages(), &keepAlives);
+    EXPECT_GE(keepAlives, 2);
+    const MatchReports expected = ExpectedReports();
+    EXPECT_EQ(lines, expected.lines);
+    ExpectFragments(site.Requests(), expected.fragments);
+
+    EXPECT_TRUE(program->CloseAndWait());
+}
+
+// The error boxes of a process as a user meets them: each is answered after a while, and the
+// most ever open at once is kept.
+class BoxAnswerer {
+  public:
+    BoxAnswerer(DWORD pid, DWORD answerAfterMs) : pid_(pid), answerAfterMs_(answerAfterMs) {}
+
+    void Poll() {
+        std::vector<HWND> open;
+        HWND window = nullptr;
+        while ((window = FindWindowExW(nullptr, window, L"#32770", nullptr)) != nullptr) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == pid_ && IsWindowVisible(window)) open.push_back(window);
+        }
+        mostOpen = std::max(mostOpen, open.size());
+        std::erase_if(firstSeen_, [&](const auto& seen) {
+            return std::find(open.begin(), open.end(), seen.first) == open.end();
+        });
+        for (HWND box : open) {
+            const auto [seen, fresh] = firstSeen_.emplace(box, GetTickCount());
+            if (seen->second == 0 || GetTickCount() - seen->second < answerAfterMs_) continue;
+            answered.push_back(WideToUtf8(WindowText(box)) + ": " +
+                               WideToUtf8(WindowText(GetDlgItem(box, 0xFFFF))));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            seen->second = 0;  // answered: closing
+        }
+    }
+    // Polls until done() or ms passed.
+    bool PollUntil(const std::function<bool()>& done, DWORD ms) {
+        const DWORD start = GetTickCount();
+        for (;;) {
+            Poll();
+            if (done()) return true;
+            if (GetTickCount() - start >= ms) return false;
+            Sleep(50);
+        }
+    }
+
+    std::size_t mostOpen = 0;
+    std::vector<std::string> answered;  // "caption: text" of each box answered
+
+  private:
+    DWORD pid_;
+    DWORD answerAfterMs_;
+    std::map<HWND, DWORD> firstSeen_;  // 0 once answered
+};
+
+std::vector<std::string> FilesIn(const std::wstring& folder) {
+    std::vector<std::string> names = ListFileNames(WideToAnsi(folder));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A report site that fails every post costs neither report a line nor the match its record:
+// each post is tried once, the channel hears the whole match, the log and statistics files are
+// written, and the error boxes come one at a time while the match goes on under them.
+TEST_F(ReportedMatch, AFailingReportSiteCostsNoLineAndNoRecord) {
+    site.Script(std::vector(200, HttpRecorder::Reply::ServerError));
+    StartWithBothReportsOn(L"reports_failing_site");
+
+    SimulatedGame game(*folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt");
+    ASSERT_TRUE(game.Started());
+    // The user takes a second and a half for each box: the ticks meanwhile fail again.
+    BoxAnswerer boxes(program->Process().pid(), 1500);
+    const std::wstring logs = folder->Path() + L"Logs\\";
+    const auto ended = [&] {
+        const std::vector<std::string> files = FilesIn(logs);
+        return Picture(main, ids::kHTTPButton) == 58 && Picture(main, ids::kIRCBotton) == 54 &&
+               files.size() == 4;
+    };
+    ASSERT_TRUE(boxes.PollUntil(ended, 120000)) << boxes.answered.size() << " boxes";
+    // The ticks after the end: nothing more is posted or written; the last boxes answered.
+    boxes.PollUntil([] { return false; }, 4000);
+    EXPECT_EQ(boxes.mostOpen, 1u);
+    ASSERT_FALSE(boxes.answered.empty());
+    for (const std::string& box : boxes.answered)
+        EXPECT_EQ(box, "Error: The report site 127.0.0.1 answered with the error 500");
+
+    const MatchReports expected = ExpectedReports();
+    ExpectFragments(site.Requests(), expected.fragments);
+    ASSERT_TRUE(observer.WaitForCommand("QUIT", 10000));
+    EXPECT_NE(observer.Commands("QUIT").front().find("NHL09 PKW IRC connection closed."),
+              std::string::npos);
+    EXPECT_EQ(WithoutKeepAlives(observer.Messages()), expected.lines);
+    EXPECT_EQ(StatusText(status, 3), L"IRC: disconnected");
+
+    // One log and the statistics files of the match's end (the settings choose CSV alone).
+    const std::vector<std::string> files = FilesIn(logs);
+    ASSERT_EQ(files.size(), 4u);
+    const auto named = [&](const std::string& part, const char* extension) {
+        return std::count_if(files.begin(), files.end(), [&](const std::string& name) {
+            return name.find(part) != std::string::npos && name.ends_with(extension);
+        });
+    };
+    EXPECT_EQ(named("_DET-TOR_", ".log"), 1);
+    for (const char* kind : {"_gamestat__", "_playerstat__", "_teamstat__"})
+        EXPECT_EQ(named(kind, ".csv"), 1) << kind;
+    EXPECT_TRUE(program->CloseAndWait());
 }
 
 // The form post on Winsock: a slow or silent site ends within the deadline, a redirect is
