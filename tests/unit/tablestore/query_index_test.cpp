@@ -71,6 +71,17 @@ TEST(Query, SetterMovesTheRecordBetweenValues) {
     EXPECT_EQ(Hits(), (V{2}));
 }
 
+TEST(Query, ADeletedRecordIsNotFoundByTheValueItIsGiven) {
+    OpenedDatabase db(samples::ThreeTables(Variant::Db));
+    const int32_t h = db.handle;
+    EXPECT_EQ(TDBQueryFindUnsignedInt(h, "TEAM", "INDX", 5), 2);
+    EXPECT_EQ(TDBFieldSetValueAsInteger(h, "TEAM", "INDX", 1, 9), 1);  // record 1 is deleted
+    EXPECT_EQ(TDBQueryFindUnsignedInt(h, "TEAM", "INDX", 9), 0);
+    EXPECT_EQ(TDBTableRecordChangeDeleted(h, "TEAM", 1, 0), 1);
+    EXPECT_EQ(TDBQueryFindUnsignedInt(h, "TEAM", "INDX", 9), 1);
+    EXPECT_EQ(Hits(), (V{1}));
+}
+
 TEST(Query, SignedFieldsWithNegativeValuesAreRebuiltOnTheirNextQuery) {
     OpenedDatabase db(samples::ThreeTables(Variant::Db));
     const int32_t h = db.handle;
