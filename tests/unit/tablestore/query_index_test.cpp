@@ -103,7 +103,8 @@ TEST(Query, FieldsOfOtherCaseKeepTheirOwnIndex) {
     EXPECT_EQ(TDBQueryFindUnsignedInt(db.handle, "VALS", "ABCD", 2), 1);
 }
 
-TEST(Query, WideFieldsUseAsMuchMemoryAsTheirRecords) {
+// Their values are far beyond any table of one slot per value.
+TEST(Query, WideFieldsAreFoundByValueAndUnreadableOnesFindNothing) {
     auto def = samples::OneField({"U48", tdbfixture::kUnsigned, 0, 48}, int64_t(0xFFFFFFFF));
     def.tables[0].fields.push_back({"U64", tdbfixture::kUnsigned, 48, 64});
     OpenedDatabase db(def, "wide.tdb");
