@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo: the real program under Wine and Xvfb, with screenshots into the given folder: the
-# program watching a simulated NHL 09 match, and its main, settings and help windows in English
-# and in Russian.
+# program watching a simulated NHL 09 match (the game's database in the game's folder and an
+# exhibition save in the prefix's Documents, so the roster is filled too), and its main,
+# settings and help windows in English and in Russian.
 # usage: demo.sh <win64 build folder> <screens folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
