@@ -179,6 +179,7 @@ TEST_F(Keyboard, EveryWindowStartsAtItsFirstControlAndTabWalksItsControlsInOrder
 }
 
 TEST_F(Keyboard, TabComesRoundToStartGameAndSpaceOpensTheMatchSetup) {
+    Key(VK_ESCAPE);  // no cancel in the main window: the program goes on
     EXPECT_NE(Step(main_, false), ids::kStartGame);
     for (int i = 0; i < 10 && FocusedId(main_) != ids::kStartGame; ++i)
         Step(main_, false);
@@ -195,11 +196,26 @@ TEST_F(Keyboard, SettingsTakeATypedNickAndEnterApplies) {
     HWND settings = Open(L"TForm4", ids::kBtnUtilities);
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(WaitFocus(settings, ids::kCheckBox2));
+    // An open drop-down list keeps its Enter: the list closes, and the window stays.
+    for (int i = 0; i < 6; ++i)
+        Step(settings, false);
+    ASSERT_EQ(FocusedId(settings), ids::kCbLanguages);
+    HWND languages = GetDlgItem(settings, ids::kCbLanguages);
+    const auto dropped = [&] { return SendMessageW(languages, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    Key(VK_F4);
+    ASSERT_TRUE(WaitUntil(dropped, 5000));
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !dropped(); }, 5000));
+    EXPECT_EQ(Step(settings, false), ids::kIRCServer);
+    for (int i = 0; i < 6; ++i)
+        Step(settings, false);
+    ASSERT_EQ(FocusedId(settings), ids::kIRCNickName);
     // A focused push button is drawn as the default one meanwhile, and Apply again after it.
-    EXPECT_EQ(Step(settings, true), ids::kApply);
-    EXPECT_EQ(Step(settings, true), ids::kCancel);
+    EXPECT_EQ(Step(settings, false), ids::kCancel);
     EXPECT_TRUE(IsDefaultButton(settings, ids::kCancel));
     EXPECT_FALSE(IsDefaultButton(settings, ids::kApply));
+    EXPECT_EQ(Step(settings, false), ids::kApply);
+    EXPECT_EQ(Step(settings, true), ids::kCancel);
     EXPECT_EQ(Step(settings, true), ids::kIRCNickName);
     EXPECT_TRUE(IsDefaultButton(settings, ids::kApply));
     EXPECT_FALSE(IsDefaultButton(settings, ids::kCancel));
