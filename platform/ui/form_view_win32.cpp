@@ -97,6 +97,7 @@ bool FormView::Create(const FormFrame& frame, HWND owner) {
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, SystemScale().ToScreen(420));
 
     CreateControls();
+    keyboard_.Attach(hwnd_);
     for (const auto& control : controls_) {
         if (!control->Hwnd()) continue;
         TTTOOLINFOW tool{};
@@ -189,6 +190,20 @@ void FormView::OnClose() {
     RunEvent([this] { model_.Close(); });
 }
 
+void FormView::FocusFromStart() {
+    keyboard_.StartOver();
+    if (hwnd_ && GetActiveWindow() == hwnd_) keyboard_.OnFormFocus();
+}
+
+bool FormView::TranslateKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || !message.hwnd) return false;
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (!root || GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&WindowProc))
+        return false;
+    auto* view = reinterpret_cast<FormView*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+    return view && view->keyboard_.Translate(message);
+}
+
 ControlView* FormView::ByWindow(HWND window) const {
     for (const auto& control : controls_) {
         for (HWND owned : control->Windows()) {
@@ -279,6 +294,13 @@ LRESULT FormView::Handle(UINT message, WPARAM wp, LPARAM lp) {
         }
         case WM_SIZE:
             LayoutPixels(LOWORD(lp), HIWORD(lp));
+            return 0;
+        case WM_ACTIVATE:
+            // DefWindowProc gives an activated form the focus, which WM_SETFOCUS passes on.
+            if (LOWORD(wp) == WA_INACTIVE) keyboard_.OnDeactivate();
+            break;
+        case WM_SETFOCUS:
+            keyboard_.OnFormFocus();
             return 0;
         case WM_CLOSE:
             OnClose();

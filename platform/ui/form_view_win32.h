@@ -14,6 +14,7 @@
 
 #include "platform/ui/control_view_win32.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form_keyboard_win32.h"
 #include "platform/ui/form_model.h"
 
 struct FormFrame {
@@ -53,6 +54,12 @@ class FormView {
     // The form is being closed by the user (close box) or the program.
     virtual void OnClose();
 
+    // The host shows the form: the focus starts at its first tab stop.
+    void FocusFromStart();
+    // A key for one of our forms (Tab, Enter, Esc); true when it was taken and is not to be
+    // dispatched. Every message loop of the program asks this first.
+    static bool TranslateKey(const MSG& message);
+
   protected:
     virtual void CreateControls() = 0;
     // Resizable forms lay out their controls here; the client size is in 96-DPI units.
@@ -70,6 +77,9 @@ class FormView {
         return ref;
     }
     void AddTimer(int id, TimerModel& timer);
+    // The push button that Enter presses from the other controls, drawn as default.
+    void SetDefaultButton(const ControlView& button) { keyboard_.SetDefaultButton(button.Hwnd()); }
+    void SetEscapeCancels(bool on) { keyboard_.SetEscapeCancels(on); }
     // Centres the window over another (or the screen for nullptr).
     void CentreOver(HWND other);
     // Lays the controls out for a client size in pixels.
@@ -98,4 +108,5 @@ class FormView {
     std::map<int, ControlView*> byId_;
     std::map<int, TimerSlot> timers_;
     std::wstring tipText_;  // the text of the tooltip being shown, kept while it shows
+    FormKeyboard keyboard_;
 };
