@@ -20,7 +20,8 @@
 struct FormFrame {
     DWORD style = WS_OVERLAPPEDWINDOW;
     DWORD exStyle = 0;
-    int width = 0, height = 0;  // the window's outer size, or its client size (below)
+    // The window's outer size, or its client size (below), in 96-DPI units.
+    int width = 0, height = 0;
     bool clientSize = false;
     bool balloonHints = false;
     HICON icon = nullptr;
@@ -61,7 +62,7 @@ class FormView {
 
   protected:
     virtual void CreateControls() = 0;
-    // Resizable forms lay out their controls here.
+    // Resizable forms lay out their controls here; the client size is in 96-DPI units.
     virtual void Layout(int /*clientWidth*/, int /*clientHeight*/) {}
     // Messages a form handles itself; true when handled.
     virtual bool HandleMessage(UINT /*message*/, WPARAM, LPARAM, LRESULT* /*result*/) {
@@ -81,6 +82,8 @@ class FormView {
     void SetEscapeCancels(bool on) { keyboard_.SetEscapeCancels(on); }
     // Centres the window over another (or the screen for nullptr).
     void CentreOver(HWND other);
+    // Lays the controls out for a client size in pixels.
+    void LayoutPixels(int clientWidth, int clientHeight);
 
   private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
