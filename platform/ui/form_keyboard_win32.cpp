@@ -71,7 +71,10 @@ void FormKeyboard::ShowDefault(HWND active) {
         if (!IsPushButton(child)) continue;
         const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
         const LONG_PTR type = child == look ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        if ((style & BS_TYPEMASK) != type) SendMessageW(child, BM_SETSTYLE, WPARAM(type), TRUE);
+        // The button's other style bits go along: some versions take the whole low word.
+        if ((style & BS_TYPEMASK) != type) {
+            SendMessageW(child, BM_SETSTYLE, WPARAM((style & 0xFFFF & ~BS_TYPEMASK) | type), TRUE);
+        }
     }
 }
 
