@@ -20,13 +20,14 @@ std::string path;
 
 // The value texts are written into a buffer of exactly the size the contract promises is
 // enough: BitCount bytes (one for a 0-bit field). A name may stand for several fields and the
-// first of them answers, so `bits` is the widest; texts wider than kWidestText are not read,
-// as no buffer could be sized for them here.
+// first of them answers, so the buffer is as long as the widest field of the table; texts wider
+// than kWidestText are not read, as no buffer could be sized for them here. One buffer serves a
+// table's reads: a megabyte made afresh for each value would cost more than the reads.
 constexpr uint32_t kWidestText = 1u << 20;
 
-void ReadField(int32_t h, const char* table, const char* field, int32_t record, uint32_t bits) {
-    if (bits <= kWidestText) {
-        std::vector<char> buffer(std::max<uint32_t>(1, bits));
+void ReadField(int32_t h, const char* table, const char* field, int32_t record,
+               std::vector<char>& buffer) {
+    if (!buffer.empty()) {
         char* p = buffer.data();
         TDBFieldGetValueAsString(h, table, field, record, &p);
         TDBFieldGetValueAsBinary(h, table, field, record, &p);
@@ -52,12 +53,13 @@ void Walk(int32_t h, bool change) {
             if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
             widest = std::max(widest, uint32_t(fp.BitCount));
         }
+        std::vector<char> buffer(widest <= kWidestText ? std::max<uint32_t>(1, widest) : 0);
         for (int32_t f = 0; f < std::min(props.FieldCount, kFieldsWalked); ++f) {
             char field[5];
             TDBFieldProperties fp{field, 0, 0};
             if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
             for (int32_t r = 0; r < std::min(props.RecordCount, kRecordsWalked); ++r) {
-                ReadField(h, table, field, r, widest);
+                ReadField(h, table, field, r, buffer);
                 TDBTableRecordDeleted(h, table, r);
             }
             const int32_t found = TDBQueryFindUnsignedInt(h, table, field, 0);
