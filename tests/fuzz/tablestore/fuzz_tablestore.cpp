@@ -2,21 +2,18 @@
 // functions, change a little, save, and read the saved file back. Under AddressSanitizer and
 // UndefinedBehaviorSanitizer, with the library's own checks: a damaged file is refused or
 // handled, never followed past its data.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "tablestore/tablestore_api.h"
 #include "tablestore/tablestore_library.h"
+#include "tests/fuzz/tablestore/memory_files.h"
 
 namespace {
 
-std::string path;
+// The file the library opens and saves, kept in memory.
+constexpr const char* kPath = "fuzz_tablestore.tdb";
 
 // The value texts are written into a buffer of exactly the size the contract promises is
 // enough: BitCount bytes (one for a 0-bit field). A name may stand for several fields and the
@@ -87,19 +84,13 @@ void Walk(int32_t h, bool change) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     TdbLibraryAttach();
-    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    path = std::string(folder) + "/fuzz_tablestore." + std::to_string(getpid()) + ".tdb";
-    std::atexit([] { std::remove(path.c_str()); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    memoryfiles::Put(kPath, std::vector<uint8_t>(data, data + size));
 
-    const int32_t h = TDBOpen(path.c_str());
+    const int32_t h = TDBOpen(kPath);
     if (h < 0) return 0;
     Walk(h, false);
     const int32_t before = TDBDatabaseGetTableCount(h);
@@ -111,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!saved) return 0;
 
     // A saved file reads back with the same tables.
-    const int32_t again = TDBOpen(path.c_str());
+    const int32_t again = TDBOpen(kPath);
     if (again < 0 || TDBDatabaseGetTableCount(again) != before) __builtin_trap();
     Walk(again, false);
     TDBClose(again);
