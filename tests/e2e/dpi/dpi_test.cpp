@@ -12,6 +12,7 @@
 #include "app/control_ids.h"
 #include "gamelog/game_log_decoder.h"
 #include "gamelog/log_checker_window_view_win32.h"
+#include "matchsetup/match_setup_control_ids.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/wide_text_win32.h"
 #include "platform/ui/grid_text_stream.h"
@@ -93,7 +94,7 @@ TEST_F(At144Dpi, WindowsAndControlsShowAtOneAndAHalfTimesTheirSize) {
     Shoot(main, L"main_144dpi");
 
     const struct {
-        int toolbarId;
+        int openId;  // a toolbar button's or the main window's own button
         const wchar_t* className;
         SIZE client96;
         int controlId;
@@ -107,9 +108,13 @@ TEST_F(At144Dpi, WindowsAndControlsShowAtOneAndAHalfTimesTheirSize) {
          checker_ids::kButton2, L"log_checker_144dpi"},
         {ids::kRzToolButton6, L"THelpSupport", {460, 302}, ids::kHelpOk, {190, 266, 270, 291},
          ids::kHelpOk, L"help_144dpi"},
+        {ids::kStartGame, L"TTweakForm1", {232, 235}, ids::kIamServer, {14, 178, 218, 195},
+         ids::kTweakCancel, L"match_setup_144dpi"},
     };
     for (const auto& w : windows) {
-        ClickToolbar(main, w.toolbarId);
+        HWND from = GetDlgItem(main, w.openId);  // none for a toolbar button
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(w.openId, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(from ? from : GetDlgItem(main, ids::kToolbar)));
         HWND window = WaitForClass(program.Process().pid(), w.className, 10000);
         ASSERT_NE(window, nullptr) << WideToAnsi(w.className);
         const std::string name = WideToAnsi(w.className);
