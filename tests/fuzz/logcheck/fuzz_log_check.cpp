@@ -77,16 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteWholeFile(folder + "/own.log", rest.substr(0, first));
     WriteWholeFile(folder + "/opponent.log", rest.substr(first));
 
-    // A window of its own for each input: nothing of one check is left for the next, so every
-    // allocation of an input is freed by its end, as the leak check expects.
+    // A window of its own for each input, so that every allocation of an input is freed by its
+    // end, as the leak check expects. It checks twice, the second time with the logs swapped,
+    // as a user checks again in the same window: what the first check left is there.
     LanguageManager languages;
     GameLogCheckReader reader;
     TForm3 form(languages, reader);
-    form.RzButtonEdit1.SetText(folder + "/own.log");
-    form.RzButtonEdit2.SetText(folder + "/opponent.log");
-    form.Button1Click();
-    for (const std::string& line : form.Checkmemo.Lines) {
-        if (line.find_first_of("\r\n") != std::string::npos) __builtin_trap();
+    for (const bool swapped : {false, true}) {
+        form.RzButtonEdit1.SetText(folder + (swapped ? "/opponent.log" : "/own.log"));
+        form.RzButtonEdit2.SetText(folder + (swapped ? "/own.log" : "/opponent.log"));
+        form.Button1Click();
+        for (const std::string& line : form.Checkmemo.Lines) {
+            if (line.find_first_of("\r\n") != std::string::npos) __builtin_trap();
+        }
     }
     return 0;
 }
