@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    memoryfiles::Put(kPath, std::vector<uint8_t>(data, data + size));
+    memoryfiles::Put(kPath, data, size);
 
     const int32_t h = TDBOpen(kPath);
     if (h < 0) return 0;

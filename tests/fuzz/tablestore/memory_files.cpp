@@ -15,8 +15,10 @@ std::map<std::string, std::vector<uint8_t>>& Files() {
 
 namespace memoryfiles {
 
-void Put(const std::string& path, std::vector<uint8_t> bytes) {
-    Files()[path] = std::move(bytes);
+// A file keeps its storage from one content to the next: a saved file of tens of megabytes
+// does not take fresh memory every time.
+void Put(const std::string& path, const uint8_t* data, size_t size) {
+    Files()[path].assign(data, data + size);
 }
 
 }  // namespace memoryfiles
@@ -34,7 +36,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_
 }
 
 bool ReplaceFileWith(const std::string& path, const std::vector<uint8_t>& bytes) {
-    Files()[path] = bytes;
+    memoryfiles::Put(path, bytes.data(), bytes.size());
     return true;
 }
 
