@@ -131,11 +131,17 @@ void Form1View::BeforeShow() {
     placement.length = sizeof placement;
     GetWindowPlacement(Hwnd(), &placement);
     const RECT& now = placement.rcNormalPosition;
-    // The saved placement is brought onto the work area of the screen it is nearest to.
+    // The saved placement is brought onto the work area of the screen it is nearest to. The
+    // placement is in workspace coordinates, which start at the main screen's work area.
+    RECT origin{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &origin, 0);
+    RECT onScreen = now;
+    OffsetRect(&onScreen, origin.left, origin.top);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromRect(&now, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
+    GetMonitorInfoW(MonitorFromRect(&onScreen, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT work = monitor.rcWork;
+    OffsetRect(&work, -origin.left, -origin.top);
     const DisplayScale& scale = SystemScale();
     const PlacementRoom room{{work.left, work.top, work.right, work.bottom},
                              scale.ToScreen(kMinWidth), scale.ToScreen(kMinHeight)};

@@ -131,6 +131,40 @@ TEST_F(At144Dpi, WindowsAndControlsShowAtOneAndAHalfTimesTheirSize) {
     EXPECT_TRUE(program.CloseAndWait());
 }
 
+// A size bar dragged with the mouse moves by the pixels dragged: the layout takes them in as
+// 96-DPI units and shows them at the scale again.
+TEST_F(At144Dpi, ADraggedSizeBarFollowsTheMouse) {
+    ProgramFolder folder(L"dpi_drag");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.Main();
+    SetForegroundWindow(main);
+    const RECT band = ControlRectIn(main, ids::kGroupStatAndLog);
+    const RECT before = ControlRectIn(main, ids::kGroupRoster);
+    // The bar lies between the band's bottom and the roster's top.
+    POINT at{(before.left + before.right) / 2, (band.bottom + before.top) / 2};
+    ClientToScreen(main, &at);
+    const auto mouse = [](DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        SendInput(1, &input, sizeof input);
+        Sleep(100);
+    };
+    SetCursorPos(at.x, at.y);
+    Sleep(100);
+    mouse(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 3; ++step) {
+        SetCursorPos(at.x, at.y + 10 * step);
+        mouse(MOUSEEVENTF_MOVE);
+    }
+    mouse(MOUSEEVENTF_LEFTUP);
+    const RECT after = ControlRectIn(main, ids::kGroupRoster);
+    EXPECT_NEAR(after.top - before.top, 30, 1);
+    EXPECT_NEAR(after.bottom - before.bottom, 30, 1);  // the panel keeps its height
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
 // The placement is kept in 96-DPI units: what a run at 96 DPI saved comes back scaled.
 TEST_F(At144Dpi, ThePlacementIsKeptInLayoutUnits) {
     HKEY key = nullptr;
