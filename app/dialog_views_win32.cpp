@@ -53,7 +53,7 @@ class SettingsView : public FormView {
         Add<LabelView>(ids::kSettingsLabel5, f.Label5, ControlRect{18, 282, 200, 15});
         Add<EditView>(ids::kIRCNickName, f.IRCNickName, ControlRect{226, 279, 256, kLine});
         Add<ButtonView>(ids::kCancel, f.Button1, ControlRect{326, 316, 80, 25});
-        Add<ButtonView>(ids::kApply, f.Button2, ControlRect{412, 316, 80, 25});
+        SetDefaultButton(Add<ButtonView>(ids::kApply, f.Button2, ControlRect{412, 316, 80, 25}));
     }
 
   private:
@@ -75,7 +75,8 @@ class HelpView : public FormView {
         SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(UiFont(15)), FALSE);
         Add<LabelView>(ids::kHelpText, form_.Label2, ControlRect{16, 42, 428, 216},
                        LabelLayout::Wrapped);
-        Add<ButtonView>(ids::kHelpOk, form_.Button1, ControlRect{190, 266, 80, 25});
+        SetDefaultButton(
+            Add<ButtonView>(ids::kHelpOk, form_.Button1, ControlRect{190, 266, 80, 25}));
     }
 
   private:
@@ -91,6 +92,7 @@ class SearchView : public FormView {
 
   protected:
     void CreateControls() override {
+        SetEscapeCancels(false);  // it closes when the search ends, never by the user
         Add<LabelView>(ids::kSearchLabel, form_.Label1, ControlRect{0, 6, 173, 20},
                        LabelLayout::Centred);
     }

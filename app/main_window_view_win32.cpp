@@ -6,6 +6,7 @@
 #include "app/program_pictures_win32.h"
 #include "platform/os/placement_store.h"
 #include "platform/ui/bar_views_win32.h"
+#include "platform/ui/display_scale_win32.h"
 #include "platform/ui/fonts_win32.h"
 #include "platform/ui/grid_view_win32.h"
 #include "platform/ui/simple_views_win32.h"
@@ -18,6 +19,7 @@ constexpr int kBandButtonsY = (kToolbarHeight - kToolButton) / 2;
 constexpr int kStartGameWidth = 96;
 constexpr int kSupportWidth = 150;
 constexpr int kLabelLine = 16;
+constexpr int kMinWidth = 560, kMinHeight = 440;  // the smallest the user may make the window
 // Posted by the IRC client's threads: its notifications wait for the GUI thread.
 constexpr UINT kIrcNotifications = WM_APP + 1;
 
@@ -42,6 +44,9 @@ bool Form1View::CreateMain() {
 }
 
 void Form1View::CreateControls() {
+    SetEscapeCancels(false);  // Esc never ends the program
+    // Made in the tab order: "Start Game", the support button and the tables, as they stand
+    // from the top left; the toolbar's buttons are for the mouse, as on every toolbar.
     startGame_ = &Add<ButtonView>(ids::kStartGame, form_.StartGame, ControlRect{});
     std::vector<ToolbarView::Item> items = {
         {ids::kRzToolButton1, &form_.RzToolButton1}, {ids::kRzToolButton2, &form_.RzToolButton2},
@@ -99,17 +104,16 @@ void Form1View::Layout(int clientWidth, int clientHeight) {
     layout_ = LayoutForm1(clientWidth, clientHeight, statusHeight_, sizes_);
 
     const int toolbarX = 8 + kStartGameWidth + 8;
-    MoveWindow(startGame_->Hwnd(), 8, kBandButtonsY, kStartGameWidth, kToolButton, TRUE);
-    MoveWindow(toolbar_->Hwnd(), toolbarX, kBandButtonsY, toolbar_->ButtonsWidth(), kToolButton,
-               TRUE);
-    MoveWindow(support_->Hwnd(), toolbarX + toolbar_->ButtonsWidth() + 8, kBandButtonsY,
-               kSupportWidth, kToolButton, TRUE);
+    MoveChild(startGame_->Hwnd(), {8, kBandButtonsY, kStartGameWidth, kToolButton});
+    MoveChild(toolbar_->Hwnd(), {toolbarX, kBandButtonsY, toolbar_->ButtonsWidth(), kToolButton});
+    MoveChild(support_->Hwnd(), {toolbarX + toolbar_->ButtonsWidth() + 8, kBandButtonsY,
+                                 kSupportWidth, kToolButton});
 
     statAndLog_->Move(ToRect(layout_.statAndLog));
     const Box inside = GroupInside(layout_.statAndLog);
     for (int i = 0; i < 4; ++i) {
-        MoveWindow(statLabels_[i]->Hwnd(), inside.x, inside.y + i * kLabelLine, inside.width,
-                   kLabelLine - 1, TRUE);
+        MoveChild(statLabels_[i]->Hwnd(),
+                  {inside.x, inside.y + i * kLabelLine, inside.width, kLabelLine - 1});
     }
     for (auto [part, box] : {std::pair{&rules_, layout_.rules},
                              {&roster_, layout_.roster},
@@ -127,8 +131,22 @@ void Form1View::BeforeShow() {
     placement.length = sizeof placement;
     GetWindowPlacement(Hwnd(), &placement);
     const RECT& now = placement.rcNormalPosition;
+    // The saved placement is brought onto the work area of the screen it is nearest to. The
+    // placement is in workspace coordinates, which start at the main screen's work area.
+    RECT origin{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &origin, 0);
+    RECT onScreen = now;
+    OffsetRect(&onScreen, origin.left, origin.top);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&onScreen, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT work = monitor.rcWork;
+    OffsetRect(&work, -origin.left, -origin.top);
+    const DisplayScale& scale = SystemScale();
+    const PlacementRoom room{{work.left, work.top, work.right, work.bottom},
+                             scale.ToScreen(kMinWidth), scale.ToScreen(kMinHeight)};
     const RestoredPlacement restored =
-        RestorePlacement({now.left, now.top, now.right, now.bottom}, stored_);
+        RestorePlacement({now.left, now.top, now.right, now.bottom}, stored_, scale, room);
     placement.rcNormalPosition = {restored.rect.left, restored.rect.top, restored.rect.right,
                                   restored.rect.bottom};
     placement.showCmd = SW_HIDE;
@@ -145,8 +163,9 @@ void Form1View::OnClose() {
     placement.length = sizeof placement;
     if (GetWindowPlacement(Hwnd(), &placement)) {
         const RECT& normal = placement.rcNormalPosition;
-        Os().placement->Write(kPlacementKey, {normal.left, normal.top, normal.right, normal.bottom,
-                                              IsZoomed(Hwnd()) != FALSE});
+        Os().placement->Write(kPlacementKey,
+                              PlacementToSave({normal.left, normal.top, normal.right, normal.bottom},
+                                              IsZoomed(Hwnd()) != FALSE, SystemScale()));
     }
     RunEvent([this] { form_.DoClose(); });
     form_.XiRCSock1.SetWake(nullptr);
@@ -156,13 +175,17 @@ void Form1View::OnClose() {
 
 const SizeBarBox* Form1View::BarAt(int x, int y) const {
     for (const SizeBarBox& bar : layout_.bars) {
-        if (bar.box.Contains(x, y)) return &bar;
+        const ControlRect box = OnScreen(ToRect(bar.box));
+        if (x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height) {
+            return &bar;
+        }
     }
     return nullptr;
 }
 
 void Form1View::PaintToolbarBand(HDC dc) const {
-    RECT band{0, 0, layout_.toolbar.width, layout_.toolbar.height};
+    const ControlRect box = OnScreen(ToRect(layout_.toolbar));
+    RECT band{box.x, box.y, box.x + box.width, box.y + box.height};
     DrawEdge(dc, &band, EDGE_ETCHED, BF_BOTTOM);
 }
 
@@ -185,18 +208,20 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
             dragging_ = true;
             dragBar_ = bar->bar;
             dragVertical_ = bar->vertical;
-            dragFrom_ = dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp);
+            dragFrom_ = SystemScale().ToUnits(dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp));
             SetCapture(Hwnd());
             return true;
         }
         case WM_MOUSEMOVE: {
             if (!dragging_) return false;
-            const int at = dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp);
+            // The bar moves in 96-DPI units, as the panel sizes are kept.
+            const int at =
+                SystemScale().ToUnits(dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp));
             DragSizeBar(sizes_, dragBar_, at - dragFrom_);
             dragFrom_ = at;
             RECT client{};
             GetClientRect(Hwnd(), &client);
-            Layout(client.right, client.bottom);
+            LayoutPixels(client.right, client.bottom);
             return true;
         }
         case WM_LBUTTONUP:
@@ -215,7 +240,8 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
         }
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lp);
-            limits->ptMinTrackSize = {560, 440};
+            limits->ptMinTrackSize = {SystemScale().ToScreen(kMinWidth),
+                                      SystemScale().ToScreen(kMinHeight)};
             return true;
         }
         case kIrcNotifications:

@@ -39,6 +39,7 @@ class Form1View : public FormView {
         GroupBoxView* group;
         GridView* grid;
     };
+    // The size bar at a point of the client area in pixels.
     const SizeBarBox* BarAt(int x, int y) const;
     void PaintToolbarBand(HDC dc) const;
 

@@ -1,5 +1,6 @@
-// Writes resources/Puckwarden.ico from the program's own picture (16, 32 and 48 pixels), for the
-// executable's icon resource. Run it again when the picture changes:
+// Writes resources/Puckwarden.ico from the program's own picture, for the executable's icon
+// resource: the small and large sizes of 96 DPI and of the usual larger display scales (125 %,
+// 150 %, 200 %), so that Windows finds each drawn at its size instead of stretching one. Run it again when the picture changes:
 //   make_program_icon <path of Puckwarden.ico>
 #include <cstdint>
 #include <cstdio>
@@ -49,16 +50,17 @@ std::string IconImage(const RasterImage& image) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    const int sizes[] = {16, 32, 48};
-    std::string images[3];
-    for (int i = 0; i < 3; ++i)
+    constexpr int kSizes = 7;
+    const int sizes[kSizes] = {16, 20, 24, 32, 40, 48, 64};
+    std::string images[kSizes];
+    for (int i = 0; i < kSizes; ++i)
         images[i] = IconImage(DrawPicture(pictures::kProgram, sizes[i]));
     std::string ico;
     Put16(ico, 0);
     Put16(ico, 1);  // an icon
-    Put16(ico, 3);
-    uint32_t offset = 6 + 3 * 16;
-    for (int i = 0; i < 3; ++i) {
+    Put16(ico, kSizes);
+    uint32_t offset = 6 + kSizes * 16;
+    for (int i = 0; i < kSizes; ++i) {
         ico += char(sizes[i]);
         ico += char(sizes[i]);
         ico += char(0);  // no palette

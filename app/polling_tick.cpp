@@ -8,6 +8,8 @@
 #include "app/status_texts.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
+#include "platform/os/locale_texts.h"
+#include "platform/os/os_services.h"
 #include "platform/os/step_failures.h"
 #include "platform/os/text_codec.h"
 #include "reporting/irc_report_lines.h"
@@ -131,7 +133,8 @@ void TForm1::TickSteps(StepFailures& failures) {
         if (state.HttpLive && state.HttpStartPending) {
             state.HttpStartPending = false;
             state.HttpGameStarted = true;
-            state.HttpStartTime = FormatShortDateTime(Os().clock->Now());
+            state.HttpStartTime =
+                FormatShortDateTime(Os().clock->Now(), Os().locale->TimeSeparator());
             failures.Run([this] { PostHttpGameStart(); });
         }
         if (IrcReporting() && state.IrcStartPending) {

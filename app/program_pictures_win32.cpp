@@ -1,20 +1,24 @@
 #include "app/program_pictures_win32.h"
 
 #include "app/toolbar_pictures.h"
+#include "platform/ui/display_scale_win32.h"
 #include "platform/ui/pictures_win32.h"
 
 HIMAGELIST ToolbarPictures() {
-    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount, kToolPictureSize, false);
+    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount,
+                                           SystemScale().ToScreen(kToolPictureSize), false);
     return list;
 }
 
 HIMAGELIST DisabledToolbarPictures() {
-    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount, kToolPictureSize, true);
+    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount,
+                                           SystemScale().ToScreen(kToolPictureSize), true);
     return list;
 }
 
 HIMAGELIST ButtonPictures() {
-    static HIMAGELIST list = MakeImageList(DrawPicture, pictures::kCount, 24, false);
+    static HIMAGELIST list =
+        MakeImageList(DrawPicture, pictures::kCount, SystemScale().ToScreen(24), false);
     return list;
 }
 

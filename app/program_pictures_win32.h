@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+// In 96-DPI units; the pictures are drawn at the system's scale.
 inline constexpr int kToolPictureSize = 40;
 
 HIMAGELIST ToolbarPictures();

@@ -34,7 +34,7 @@ LogReadResult ReadGameLog(const std::string& path, const LogTables& tables, LogS
         table->SetColCount(1);
         table->Clear();
     }
-    const std::optional<std::string> file = ReadWholeFile(path, kMaxLogFileBytes);
+    std::optional<std::string> file = ReadWholeFile(path, kMaxLogFileBytes);
     if (!file) return Failed(LogReadOutcome::CannotOpen);
     const std::optional<std::int32_t> tag = LogVersionTagOf(*file);
     if (!tag) return Failed(LogReadOutcome::TooShort);
@@ -45,6 +45,7 @@ LogReadResult ReadGameLog(const std::string& path, const LogTables& tables, LogS
     DecodedGameLog log;
     const LogDecodeOutcome decoded = DecodeGameLog(*file, log);
     if (decoded != LogDecodeOutcome::Decoded) return Failed(OutcomeOf(decoded));
+    file.reset();  // twice the size of what was decoded from it, and no longer needed
     if (ownerLabel) {
         ownerLabel->Caption = "Log from " + AnsiToUtf8(log.Header.UserName) + ": " +
                               AnsiToUtf8(ExtractFileName(path));

@@ -22,8 +22,8 @@ class LogCheckerView : public FormView {
   protected:
     void CreateControls() override {
         TForm3& f = form_;
-        // Made in the tab order: the check button, the list, the copy button; the rest are no
-        // tab stops.
+        // Made in the tab order: the check button, the list, the copy button, then the browse
+        // buttons of the two path fields (the fields themselves are no tab stops).
         Add<ButtonView>(kButton1, f.Button1, ControlRect{481, 85, 79, 21});
         list_ = &Add<LineListView>(kCheckmemo, f.Checkmemo, ControlRect{7, 111, 553, 286},
                                    COLOR_SCROLLBAR);

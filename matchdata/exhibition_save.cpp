@@ -10,6 +10,7 @@ constexpr char kPathOrWildcard[] = "\\/:*?\"<>|";
 }  // namespace
 
 bool IsSafeExhSuffix(const std::string& exh) {
+    if (exh.empty()) return true;
     if (exh.size() != kExhLength) return false;
     for (char c : exh) {
         const unsigned char u = static_cast<unsigned char>(c);

@@ -4,7 +4,8 @@
 #include <string>
 
 // The four bytes found in the game's image become part of file paths: they are taken only when
-// all four are printable and none separates folders or is a wildcard.
+// all four are printable and none separates folders or is a wildcard. None at all (the bytes
+// were not found) is safe too: the save's name is then the game's word alone.
 bool IsSafeExhSuffix(const std::string& exh);
 
 // documents (with its trailing backslash, or "") followed by the game's save folder, "NHL09\"

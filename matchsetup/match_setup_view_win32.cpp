@@ -4,6 +4,7 @@
 
 #include "matchsetup/match_setup_control_ids.h"
 #include "matchsetup/match_setup_window.h"
+#include "platform/ui/display_scale_win32.h"
 #include "platform/ui/edit_views_win32.h"
 #include "platform/ui/fonts_win32.h"
 #include "platform/ui/simple_views_win32.h"
@@ -19,10 +20,11 @@ class TweakView : public FormView {
 
     void BeforeShow() override {
         // Only the panel shows, whatever the language's texts made of the rest.
-        RECT outer{0, 0, form_.Panel1.Width, form_.Panel1.Height};
-        AdjustWindowRectEx(&outer, DWORD(GetWindowLongPtrW(Hwnd(), GWL_STYLE)), FALSE,
+        const SIZE outer =
+            FrameForClient(form_.Panel1.Width, form_.Panel1.Height,
+                           DWORD(GetWindowLongPtrW(Hwnd(), GWL_STYLE)),
                            DWORD(GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE)));
-        SetWindowPos(Hwnd(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+        SetWindowPos(Hwnd(), nullptr, 0, 0, outer.cx, outer.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         CentreOver(nullptr);
     }

@@ -81,6 +81,9 @@ void TtdbTable::MoveInQueryIndex(const TtdbField& field, int64_t oldValue, int64
         std::erase_if(queryIndexes_, [&](const auto& entry) { return entry.first == &field; });
         return;
     }
+    // A record that carries the deleted flag is never found: it stays out of the buckets until
+    // its flag is taken off, which rebuilds them.
+    if (IsDeletedAt(currentRecord_)) return;
     buckets->Remove(oldValue, currentRecord_);
     buckets->Append(newValue, currentRecord_);
 }

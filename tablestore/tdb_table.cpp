@@ -241,8 +241,12 @@ uint16_t TtdbTable::AddRecord(bool allowGrowth) {
         }
         SetRecordCount(uint16_t(recordCount_ + 1));
     }
-    const std::vector<uint8_t> zeros(recordSize_, 0);
-    WriteRecord(slot, zeros);
+    // The new record is all zeros, cleared in place: a record may be megabytes long.
+    if (recordSize_ > 0) {
+        const auto bytes = Slot(slot);
+        std::fill(bytes.begin(), bytes.end(), uint8_t(0));
+        RebuildQueryIndexes();
+    }
     return uint16_t(slot);
 }
 

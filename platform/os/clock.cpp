@@ -59,10 +59,11 @@ std::optional<LocalDateTime> FromOleDate(double oleDate) {
     return t;
 }
 
-std::string FormatShortDateTime(const LocalDateTime& t) {
+std::string FormatShortDateTime(const LocalDateTime& t, char timeSeparator) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d:%02d:%02d", t.day % 100, t.month % 100,
-                  ((t.year % 100) + 100) % 100, t.hour % 100, t.minute % 100, t.second % 100);
+    std::snprintf(text, sizeof text, "%02d.%02d.%02d %02d%c%02d%c%02d", t.day % 100, t.month % 100,
+                  ((t.year % 100) + 100) % 100, t.hour % 100, timeSeparator, t.minute % 100,
+                  timeSeparator, t.second % 100);
     return text;
 }
 

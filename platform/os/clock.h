@@ -27,8 +27,9 @@ double ToOleDate(const LocalDateTime& t);
 // is not finite or lies outside the years 100 to 9999. Before 30 December 1899 the fraction
 // still counts forward from the start of the day (-1.25 is 29 December 1899, 06:00).
 std::optional<LocalDateTime> FromOleDate(double oleDate);
-// Day, month, two-digit year, hours, minutes, seconds: "17.12.26 06:05:09".
-std::string FormatShortDateTime(const LocalDateTime& t);
+// Day, month, two-digit year, hours, minutes, seconds: "17.12.26 06:05:09", the time's parts
+// joined by timeSeparator.
+std::string FormatShortDateTime(const LocalDateTime& t, char timeSeparator);
 
 // The machine's local time through the C library; the default clock.
 class SystemClock : public Clock {

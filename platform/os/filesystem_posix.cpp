@@ -70,6 +70,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, size_t maxByte
         return std::nullopt;
     }
     std::string data;
+    data.reserve(size_t(st.st_size));  // not grown by doubling: a large file costs its size once
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

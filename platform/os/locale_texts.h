@@ -15,6 +15,9 @@ class LocaleTexts {
     // The decimal separator of the user's number format, one ANSI character; a point where no
     // user settings are known.
     virtual char DecimalSeparator() { return '.'; }
+    // The time separator of the user's time format, one ANSI character; a colon where no user
+    // settings are known.
+    virtual char TimeSeparator() { return ':'; }
 };
 
 // An OLE date as the system shows it: the short date, a blank and the long time, or the date

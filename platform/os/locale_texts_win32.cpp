@@ -83,13 +83,27 @@ std::string Win32LocaleTexts::LongTime(const LocalDateTime& t) {
     return plain;
 }
 
-char Win32LocaleTexts::DecimalSeparator() {
-    // Asked at each use: the user may change the setting while the program runs.
+namespace {
+
+// The first character of one of the user's locale settings as one ANSI byte; fallback when the
+// setting is empty or has no one-byte form. Asked at each use: the user may change the setting
+// while the program runs.
+char LocaleCharacter(LCTYPE setting, char fallback) {
     wchar_t wide[8] = {};
-    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, wide, 8) < 2) return '.';
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, setting, wide, 8) < 2) return fallback;
     char ansi[8] = {};
     if (WideCharToMultiByte(CP_ACP, 0, wide, 1, ansi, sizeof ansi, nullptr, nullptr) != 1) {
-        return '.';
+        return fallback;
     }
     return ansi[0];
+}
+
+}  // namespace
+
+char Win32LocaleTexts::DecimalSeparator() {
+    return LocaleCharacter(LOCALE_SDECIMAL, '.');
+}
+
+char Win32LocaleTexts::TimeSeparator() {
+    return LocaleCharacter(LOCALE_STIME, ':');
 }

@@ -8,4 +8,5 @@ class Win32LocaleTexts : public LocaleTexts {
     std::string ShortDate(const LocalDateTime& t) override;
     std::string LongTime(const LocalDateTime& t) override;
     char DecimalSeparator() override;
+    char TimeSeparator() override;
 };

@@ -1,6 +1,14 @@
 #include "platform/os/message_pump_win32.h"
 
-#include <windows.h>
+namespace {
+
+bool (*messageFilter)(const MSG&) = nullptr;
+
+}  // namespace
+
+void SetPumpMessageFilter(bool (*filter)(const MSG& message)) {
+    messageFilter = filter;
+}
 
 bool Win32MessagePump::Turn(unsigned ms) {
     const ULONGLONG start = GetTickCount64();
@@ -12,6 +20,7 @@ bool Win32MessagePump::Turn(unsigned ms) {
                 PostQuitMessage(int(message.wParam));
                 return false;
             }
+            if (messageFilter && messageFilter(message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -1,6 +1,7 @@
 #include "platform/ui/bar_views_win32.h"
 
 #include "platform/os/wide_text_win32.h"
+#include "platform/ui/display_scale_win32.h"
 
 StatusBarView::StatusBarView(HWND parent, HFONT font, int id, StatusBarModel& model)
     : id_(id), model_(model) {
@@ -13,11 +14,11 @@ void StatusBarView::Render() {
     for (const StatusPanel& panel : model_.Panels)
         widths.push_back(panel.Width);
     if (widths != widths_) {
-        // Right edges of the panels; the last one reaches the end of the bar.
+        // Right edges of the panels on screen; the last one reaches the end of the bar.
         std::vector<int> edges;
         int edge = 0;
         for (int width : widths)
-            edges.push_back(edge += width);
+            edges.push_back(SystemScale().ToScreen(edge += width));
         if (!edges.empty()) edges.back() = -1;
         SendMessageW(hwnd_, SB_SETPARTS, WPARAM(edges.size()),
                      reinterpret_cast<LPARAM>(edges.data()));
@@ -36,7 +37,7 @@ int StatusBarView::Resize() {
     SendMessageW(hwnd_, WM_SIZE, 0, 0);
     RECT bar{};
     GetWindowRect(hwnd_, &bar);
-    return bar.bottom - bar.top;
+    return SystemScale().ToUnits(bar.bottom - bar.top);
 }
 
 ToolbarView::ToolbarView(HWND parent, HFONT font, int id, std::vector<Item> items,
@@ -61,7 +62,8 @@ ToolbarView::ToolbarView(HWND parent, HFONT font, int id, std::vector<Item> item
     }
     SendMessageW(hwnd_, TB_ADDBUTTONSW, WPARAM(buttons.size()),
                  reinterpret_cast<LPARAM>(buttons.data()));
-    SendMessageW(hwnd_, TB_SETBUTTONSIZE, 0, MAKELPARAM(buttonSize, buttonSize));
+    const int pixels = SystemScale().ToScreen(buttonSize);
+    SendMessageW(hwnd_, TB_SETBUTTONSIZE, 0, MAKELPARAM(pixels, pixels));
 }
 
 std::vector<int> ToolbarView::Ids() const {

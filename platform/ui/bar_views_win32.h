@@ -13,7 +13,7 @@ class StatusBarView : public ControlView {
     StatusBarView(HWND parent, HFONT font, int id, StatusBarModel& model);
     std::vector<int> Ids() const override { return {id_}; }
     void Render() override;
-    // Follows the parent's new size; gives the bar's height.
+    // Follows the parent's new size; gives the bar's height in 96-DPI units.
     int Resize();
 
   private:
@@ -36,7 +36,7 @@ class ToolbarView : public ControlView {
     void Render() override;
     bool OnCommand(int id, UINT code) override;
     std::string HintFor(UINT_PTR id) const override;
-    // The width the buttons take.
+    // The width the buttons take, in 96-DPI units (buttonSize is in them too).
     int ButtonsWidth() const;
 
   private:

@@ -38,15 +38,20 @@ class ControlView {
     HWND hwnd_ = nullptr;
 };
 
-// Geometry of a child control in client pixels.
+// Geometry of a child control in the client area, in 96-DPI units.
 struct ControlRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
+
+// The rectangle in client pixels at the system's DPI.
+ControlRect OnScreen(const ControlRect& units);
+// Moves a child control to a rectangle in 96-DPI units.
+void MoveChild(HWND child, const ControlRect& units);
 
 // Runs a model event for a control's notification as the user's action of its window (an error
 // ends in the default error box, and every window shows the outcome).
 void FireEvent(HWND control, const std::function<void()>& event);
 
-// Creates a child control; the wrappers' constructors call it.
+// Creates a child control at a rectangle in 96-DPI units; the wrappers' constructors call it.
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                  DWORD exStyle, const ControlRect& rect, int id, HFONT font);

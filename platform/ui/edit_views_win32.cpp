@@ -32,8 +32,9 @@ EditView::EditView(HWND parent, HFONT font, int id, EditModel& model, const Cont
     if (model.HasButton) {
         const ControlRect browse{rect.x + rect.width - buttonWidth, rect.y, buttonWidth,
                                  rect.height};
-        button_ = CreateChild(parent, L"BUTTON", L"...", BS_PUSHBUTTON | WS_VISIBLE, 0, browse,
-                              id + 1, font);
+        // A tab stop, also when the field is none: the keyboard reaches the field through it.
+        button_ = CreateChild(parent, L"BUTTON", L"...", BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0,
+                              browse, id + 1, font);
     }
 }
 

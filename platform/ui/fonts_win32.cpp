@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/ui/display_scale_win32.h"
+
 namespace {
 
 bool FontInstalled(const wchar_t* face) {
@@ -35,7 +37,7 @@ HFONT UiFont(int pixels) {
     static std::map<int, HFONT> made;
     HFONT& font = made[pixels];
     if (!font) {
-        font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font = CreateFontW(-SystemScale().ToScreen(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, Face());
     }

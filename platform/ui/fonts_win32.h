@@ -3,5 +3,6 @@
 
 #include <windows.h>
 
-// The windows' sans-serif font at the given character height in pixels.
+// The windows' sans-serif font at the given character height in pixels at 96 DPI (shown at the
+// system's DPI).
 HFONT UiFont(int pixels = 11);

@@ -40,6 +40,7 @@ void Win32FormHost::Present(FormView& view) {
     RenderAllViews();
     view.Model().Visible = true;
     ShowWindow(view.Hwnd(), view.ShowCommand());
+    view.FocusFromStart();
     UpdateWindow(view.Hwnd());
 }
 
@@ -72,7 +73,7 @@ void Win32FormHost::ShowModal(FormModel& form) {
             if (got == 0) PostQuitMessage(int(message.wParam));  // the outer loop ends too
             break;
         }
-        if (!IsDialogMessageW(view->Hwnd(), &message)) {
+        if (!FormView::TranslateKey(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -116,6 +117,7 @@ void Win32FormHost::ProcessMessages() {
             PostQuitMessage(int(message.wParam));
             return;
         }
+        if (FormView::TranslateKey(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -5,11 +5,26 @@
 #include <commctrl.h>
 
 #include "platform/os/wide_text_win32.h"
+#include "platform/ui/display_scale_win32.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/form_host_win32.h"
 
+ControlRect OnScreen(const ControlRect& units) {
+    const DisplayScale& scale = SystemScale();
+    // The far edges are scaled, so that controls that meet in the layout meet on screen.
+    const int x = scale.ToScreen(units.x), y = scale.ToScreen(units.y);
+    return {x, y, scale.ToScreen(units.x + units.width) - x,
+            scale.ToScreen(units.y + units.height) - y};
+}
+
+void MoveChild(HWND child, const ControlRect& units) {
+    const ControlRect rect = OnScreen(units);
+    MoveWindow(child, rect.x, rect.y, rect.width, rect.height, TRUE);
+}
+
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                 DWORD exStyle, const ControlRect& rect, int id, HFONT font) {
+                 DWORD exStyle, const ControlRect& units, int id, HFONT font) {
+    const ControlRect rect = OnScreen(units);
     HWND hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, rect.x,
                                 rect.y, rect.width, rect.height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -17,6 +32,20 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& te
     if (hwnd && font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return hwnd;
 }
+
+namespace {
+
+// The title bar's icon. At 96 DPI the class has the one icon for both sizes, as it always had;
+// at another scale the small size is taken from the icon's own images, not shrunk from the big.
+HICON SmallIcon(HICON icon) {
+    if (!icon || SystemScale().Dpi() == kLayoutDpi) return icon;
+    HICON small = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON),
+                                               LR_COPYFROMRESOURCE));
+    return small ? small : icon;
+}
+
+}  // namespace
 
 void FireEvent(HWND control, const std::function<void()>& event) {
     HWND root = GetAncestor(control, GA_ROOT);
@@ -48,15 +77,15 @@ bool FormView::Create(const FormFrame& frame, HWND owner) {
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = className.c_str();
         wc.hIcon = frame.icon;
-        wc.hIconSm = frame.icon;
+        wc.hIconSm = SmallIcon(frame.icon);
         if (!RegisterClassExW(&wc)) return false;
     }
-    RECT outer{0, 0, frame.width, frame.height};
-    if (frame.clientSize) AdjustWindowRectEx(&outer, frame.style, FALSE, frame.exStyle);
-    hwnd_ =
-        CreateWindowExW(frame.exStyle, className.c_str(), Utf8ToWide(model_.Caption).c_str(),
-                        frame.style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                        outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), this);
+    const SIZE outer = frame.clientSize
+                           ? FrameForClient(frame.width, frame.height, frame.style, frame.exStyle)
+                           : FrameForOuter(frame.width, frame.height, frame.style, frame.exStyle);
+    hwnd_ = CreateWindowExW(frame.exStyle, className.c_str(), Utf8ToWide(model_.Caption).c_str(),
+                            frame.style, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, owner,
+                            nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
     model_.Handle = reinterpret_cast<WindowRef>(hwnd_);
 
@@ -65,9 +94,10 @@ bool FormView::Create(const FormFrame& frame, HWND owner) {
         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | (frame.balloonHints ? TTS_BALLOON : 0),
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
         GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 420);
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, SystemScale().ToScreen(420));
 
     CreateControls();
+    keyboard_.Attach(hwnd_);
     for (const auto& control : controls_) {
         if (!control->Hwnd()) continue;
         TTTOOLINFOW tool{};
@@ -80,9 +110,14 @@ bool FormView::Create(const FormFrame& frame, HWND owner) {
     }
     RECT client{};
     GetClientRect(hwnd_, &client);
-    Layout(client.right, client.bottom);
+    LayoutPixels(client.right, client.bottom);
     RenderAll();
     return true;
+}
+
+void FormView::LayoutPixels(int clientWidth, int clientHeight) {
+    const DisplayScale& scale = SystemScale();
+    Layout(scale.ToUnits(clientWidth), scale.ToUnits(clientHeight));
 }
 
 void FormView::Register(std::unique_ptr<ControlView> view) {
@@ -153,6 +188,20 @@ void FormView::RunEvent(const std::function<void()>& event) {
 
 void FormView::OnClose() {
     RunEvent([this] { model_.Close(); });
+}
+
+void FormView::FocusFromStart() {
+    keyboard_.StartOver();
+    if (hwnd_ && GetActiveWindow() == hwnd_) keyboard_.OnFormFocus();
+}
+
+bool FormView::TranslateKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || !message.hwnd) return false;
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (!root || GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&WindowProc))
+        return false;
+    auto* view = reinterpret_cast<FormView*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+    return view && view->keyboard_.Translate(message);
 }
 
 ControlView* FormView::ByWindow(HWND window) const {
@@ -244,7 +293,14 @@ LRESULT FormView::Handle(UINT message, WPARAM wp, LPARAM lp) {
             break;
         }
         case WM_SIZE:
-            Layout(LOWORD(lp), HIWORD(lp));
+            LayoutPixels(LOWORD(lp), HIWORD(lp));
+            return 0;
+        case WM_ACTIVATE:
+            // DefWindowProc gives an activated form the focus, which WM_SETFOCUS passes on.
+            if (LOWORD(wp) == WA_INACTIVE) keyboard_.OnDeactivate();
+            break;
+        case WM_SETFOCUS:
+            keyboard_.OnFormFocus();
             return 0;
         case WM_CLOSE:
             OnClose();

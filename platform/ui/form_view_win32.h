@@ -14,12 +14,14 @@
 
 #include "platform/ui/control_view_win32.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form_keyboard_win32.h"
 #include "platform/ui/form_model.h"
 
 struct FormFrame {
     DWORD style = WS_OVERLAPPEDWINDOW;
     DWORD exStyle = 0;
-    int width = 0, height = 0;  // the window's outer size, or its client size (below)
+    // The window's outer size, or its client size (below), in 96-DPI units.
+    int width = 0, height = 0;
     bool clientSize = false;
     bool balloonHints = false;
     HICON icon = nullptr;
@@ -52,9 +54,15 @@ class FormView {
     // The form is being closed by the user (close box) or the program.
     virtual void OnClose();
 
+    // The host shows the form: the focus starts at its first tab stop.
+    void FocusFromStart();
+    // A key for one of our forms (Tab, Enter, Esc); true when it was taken and is not to be
+    // dispatched. Every message loop of the program asks this first.
+    static bool TranslateKey(const MSG& message);
+
   protected:
     virtual void CreateControls() = 0;
-    // Resizable forms lay out their controls here.
+    // Resizable forms lay out their controls here; the client size is in 96-DPI units.
     virtual void Layout(int /*clientWidth*/, int /*clientHeight*/) {}
     // Messages a form handles itself; true when handled.
     virtual bool HandleMessage(UINT /*message*/, WPARAM, LPARAM, LRESULT* /*result*/) {
@@ -69,8 +77,13 @@ class FormView {
         return ref;
     }
     void AddTimer(int id, TimerModel& timer);
+    // The push button that Enter presses from the other controls, drawn as default.
+    void SetDefaultButton(const ControlView& button) { keyboard_.SetDefaultButton(button.Hwnd()); }
+    void SetEscapeCancels(bool on) { keyboard_.SetEscapeCancels(on); }
     // Centres the window over another (or the screen for nullptr).
     void CentreOver(HWND other);
+    // Lays the controls out for a client size in pixels.
+    void LayoutPixels(int clientWidth, int clientHeight);
 
   private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp);
@@ -95,4 +108,5 @@ class FormView {
     std::map<int, ControlView*> byId_;
     std::map<int, TimerSlot> timers_;
     std::wstring tipText_;  // the text of the tooltip being shown, kept while it shows
+    FormKeyboard keyboard_;
 };

@@ -17,18 +17,22 @@ GridModel::GridModel() : colWidths_(size_t(colCount_), kDefaultColWidth) {}
 void GridModel::SetColCount(int count) {
     count = Clamp(count);
     if (count == colCount_) return;
+    const bool shrinks = count < colCount_;
     colCount_ = count;
     colWidths_.resize(size_t(count), kDefaultColWidth);
-    DropOutside();
+    if (shrinks) DropOutside();
     ++revision_;
 }
 
 void GridModel::SetRowCount(int count) {
     count = Clamp(count);
     if (count == rowCount_) return;
+    const bool shrinks = count < rowCount_;
     rowCount_ = count;
     fixedRows_ = std::min(fixedRows_, rowCount_ - 1);
-    DropOutside();
+    // Cells are kept row by row, so the rows that fall outside are the tail; a table that grows
+    // a row at a time does not walk its cells each time.
+    if (shrinks) cells_.erase(cells_.lower_bound({rowCount_, 0}), cells_.end());
     ++revision_;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/wide_text_win32.h"
+#include "platform/ui/display_scale_win32.h"
 
 GridView::GridView(HWND parent, HFONT font, int id, GridModel& model, const ControlRect& rect)
     : id_(id), model_(model) {
@@ -12,7 +13,8 @@ GridView::GridView(HWND parent, HFONT font, int id, GridModel& model, const Cont
         WS_EX_CLIENTEDGE, rect, id, font);
     SendMessageW(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                  LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    rowHeight_ = ImageList_Create(1, model.DefaultRowHeight() - 2, ILC_COLOR32, 0, 1);
+    rowHeight_ = ImageList_Create(1, SystemScale().ToScreen(model.DefaultRowHeight()) - 2,
+                                  ILC_COLOR32, 0, 1);
     SendMessageW(hwnd_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rowHeight_));
     header_ = reinterpret_cast<HWND>(SendMessageW(hwnd_, LVM_GETHEADER, 0, 0));
 }
@@ -22,7 +24,7 @@ GridView::~GridView() {
 }
 
 void GridView::Move(const ControlRect& rect) {
-    MoveWindow(hwnd_, rect.x, rect.y, rect.width, rect.height, TRUE);
+    MoveChild(hwnd_, rect);
 }
 
 void GridView::ShowColumns() {
@@ -41,7 +43,8 @@ void GridView::ShowColumns() {
         std::wstring title = titled ? AnsiToWide(model_.Cells(c, 0)) : L"";
         LVCOLUMNW column{};
         column.mask = LVCF_WIDTH | LVCF_TEXT;
-        column.cx = std::max(0, model_.ColWidths(c));
+        // The model's widths are in 96-DPI units, as the game log keeps them.
+        column.cx = SystemScale().ToScreen(std::max(0, model_.ColWidths(c)));
         column.pszText = title.data();
         SendMessageW(hwnd_, LVM_SETCOLUMNW, WPARAM(c), reinterpret_cast<LPARAM>(&column));
     }
@@ -89,7 +92,8 @@ bool GridView::OnNotify(NMHDR* header, LRESULT* result) {
             const auto* change = reinterpret_cast<NMHEADERW*>(header);
             if (change->pitem && (change->pitem->mask & HDI_WIDTH) && !Hidden(change->iItem)) {
                 // The model takes the user's width; the view shows it already.
-                model_.SetColWidths(change->iItem, std::max(1, change->pitem->cxy));
+                model_.SetColWidths(change->iItem,
+                                    std::max(1, SystemScale().ToUnits(change->pitem->cxy)));
                 revision_ = model_.Revision();
             }
             break;

@@ -1,6 +1,7 @@
 #include "platform/ui/line_list_view_win32.h"
 
 #include "platform/os/wide_text_win32.h"
+#include "platform/ui/display_scale_win32.h"
 
 LineListView::LineListView(HWND parent, HFONT font, int id, LineListModel& model,
                            const ControlRect& rect, int background)
@@ -10,7 +11,7 @@ LineListView::LineListView(HWND parent, HFONT font, int id, LineListModel& model
                         WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED |
                             LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                         WS_EX_CLIENTEDGE, rect, id, font);
-    SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, MAKELPARAM(model.ItemHeight, 0));
+    SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, MAKELPARAM(SystemScale().ToScreen(model.ItemHeight), 0));
 }
 
 void LineListView::Render() {

@@ -72,7 +72,7 @@ void GroupBoxView::Render() {
 }
 
 void GroupBoxView::Move(const ControlRect& rect) {
-    MoveWindow(hwnd_, rect.x, rect.y, rect.width, rect.height, TRUE);
+    MoveChild(hwnd_, rect);
 }
 
 ButtonView::ButtonView(HWND parent, HFONT font, int id, ButtonModel& model, const ControlRect& rect,

@@ -1,8 +1,11 @@
 #pragma once
 // The saved placement of a window: what to restore when it is shown and what to keep when it
-// closes. The view measures and moves the window; the decisions are made here.
+// closes. The view measures and moves the window; the decisions are made here. The placement is
+// kept in layout units (96 DPI), so that a window saved at one display scale comes back at the
+// same size for its contents at another.
 
 #include "platform/os/placement_store.h"
+#include "platform/ui/display_scale.h"
 
 struct ScreenRect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -14,11 +17,25 @@ struct RestoredPlacement {
     bool maximized = false;
 };
 
+// Where a restored window must fit, in screen pixels: the work area of the screen and the
+// smallest size the window takes.
+struct PlacementRoom {
+    ScreenRect workArea;
+    int minWidth = 0, minHeight = 0;
+};
+
 // A window that has a saved placement no longer centres itself when it is created.
 inline bool PlacementSaved(const StoredPlacement& stored) {
     return stored.saved;
 }
 
-// Each saved side replaces the window's current one; a missing side keeps it. A rectangle that
-// would come out empty or inverted is not restored: the window keeps its current one.
-RestoredPlacement RestorePlacement(const ScreenRect& current, const StoredPlacement& stored);
+// Each saved side, shown at the scale, replaces the window's current one; a missing side keeps
+// it. A rectangle that would come out empty or inverted is not restored: the window keeps its
+// current one. The outcome is brought within the room: no larger than the work area, no smaller
+// than the smallest size, and wholly on the work area.
+RestoredPlacement RestorePlacement(const ScreenRect& current, const StoredPlacement& stored,
+                                   const DisplayScale& scale, const PlacementRoom& room);
+
+// What is saved of a window's normal rectangle (in pixels) at the scale.
+NormalPlacement PlacementToSave(const ScreenRect& normal, bool maximized,
+                                const DisplayScale& scale);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The demo: the real program under Wine and Xvfb, with screenshots into the given folder: the
-# program watching a simulated NHL 09 match, and its main, settings and help windows in English
-# and in Russian.
+# program watching a simulated NHL 09 match (the game's database in the game's folder and an
+# exhibition save in the prefix's Documents, so the roster is filled too), its main, settings
+# and help windows in English and in Russian, and its windows on a display at 150 % (144 DPI,
+# a second prefix).
 # usage: demo.sh <win64 build folder> <screens folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -18,6 +20,11 @@ timeout 180 wine "$BIN/pw_demo.exe" match
 for language in English Russian; do
     timeout 120 wine "$BIN/pw_demo.exe" "$language"
 done
+wine_session_end
+echo "-- the windows at 150 % (144 DPI), in a second prefix"
+wine_dpi_session_start "$BUILD" 144
+timeout 120 wine "$BIN/e2e_dpi.exe" --gtest_filter='*WindowsAndControls*' >/dev/null ||
+    echo "(a check of the windows at 144 DPI failed: ctest's e2e_dpi tells which)"
 shopt -s nullglob
 shots=("$BIN"/screens/*.bmp)
 if [ ${#shots[@]} -eq 0 ]; then

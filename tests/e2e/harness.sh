@@ -15,9 +15,10 @@ wine_env() {
 }
 
 # A template prefix is made once (about 10 s) and cloned for each session in no time; it is
-# made again when the script that makes it has changed.
+# made again when the script that makes it has changed. The clone is <build>/<name>, by
+# default <build>/wineprefix.
 wine_prefix_for() {
-    local build=$1
+    local build=$1 name=${2:-wineprefix}
     local template="$PW_ROOT/build/wine-template"
     local stamp
     stamp=$(md5sum "$PW_ROOT/cmake/make_prefix.sh" | cut -d' ' -f1)
@@ -37,15 +38,16 @@ wine_prefix_for() {
             [ "$try" -eq 2 ] && return 1
         done
     fi
-    sh "$PW_ROOT/cmake/clone_prefix.sh" "$template" "$build/wineprefix"
-    rm -f "$build/wineprefix/.pw-ready"
+    sh "$PW_ROOT/cmake/clone_prefix.sh" "$template" "$build/$name"
+    rm -f "$build/$name/.pw-ready"
 }
 
+# usage: xvfb_start [WIDTHxHEIGHTxDEPTH], 1024x768x24 by default
 xvfb_start() {
-    local n
+    local n screen=${1:-1024x768x24}
     for n in $(seq 91 140); do
         if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+            Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
             XVFB_PID=$!
             local i
             for i in $(seq 1 100); do
@@ -71,6 +73,22 @@ wine_session_start() {
     xvfb_start
     trap wine_session_end EXIT
     # A persistent server for the whole session: each test then starts in milliseconds.
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1 || true
+}
+
+# A session as above in a second prefix of its own (<build>/wineprefix-<dpi>dpi) whose display
+# is set to another DPI (LogPixels), on a full-HD screen of its own where the windows at that
+# scale still fit.
+wine_dpi_session_start() {
+    local build dpi=$2
+    build=$(cd "$1" && pwd)
+    wine_prefix_for "$build" "wineprefix-${dpi}dpi"
+    wine_env "$build/wineprefix-${dpi}dpi"
+    xvfb_start 1920x1080x24
+    trap wine_session_end EXIT
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wineserver -k >/dev/null 2>&1 || true    # every process from now on starts at that DPI
     wineserver -p
     wine cmd /c exit >/dev/null 2>&1 || true
 }

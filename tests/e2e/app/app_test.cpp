@@ -53,9 +53,7 @@ TEST(Program, MainWindowAfterStart) {
     EXPECT_EQ(StatusText(status, 3), L"IRC: disconnected");
 
     HWND toolbar = GetDlgItem(main, ids::kToolbar);
-    const auto enabled = [&](int id) {
-        return (SendMessageW(toolbar, TB_GETSTATE, WPARAM(id), 0) & TBSTATE_ENABLED) != 0;
-    };
+    const auto enabled = [&](int id) { return ToolbarButtonEnabled(main, id); };
     EXPECT_FALSE(enabled(ids::kRzToolButton1));
     EXPECT_TRUE(enabled(ids::kRzToolButton2));
     EXPECT_FALSE(enabled(ids::kRzToolButton3));

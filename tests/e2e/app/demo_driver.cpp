@@ -2,7 +2,9 @@
 //   pw_demo <language>   the program's main, settings and help windows (<window>_<language>.bmp)
 //   pw_demo match        the program beside the simulated game playing an NHL 09 match, during
 //                        the match and after it (match_during.bmp, match_after.bmp), and the
-//                        main window with the grids the match filled (match_grids.bmp)
+//                        main window with the grids the match filled (match_grids.bmp); the
+//                        game's database and the user's exhibition save lie where a player's
+//                        machine has them, so the end of the match fills the roster too
 #include <windows.h>
 
 #include <cstdio>
@@ -11,7 +13,10 @@
 #include "app/control_ids.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/wide_text_win32.h"
+#include "gameaccess/registry_routines.h"
+#include "platform/os/os_services_win32.h"
 #include "tests/e2e/app/game_driver.h"
+#include "tests/e2e/app/game_files.h"
 #include "tests/e2e/app/program_driver.h"
 #include "tests/e2e/support/screen_capture.h"
 
@@ -45,12 +50,24 @@ void Report(const ProgramFolder& folder, const wchar_t* file) {
     fwprintf(stderr, L"--- %ls\n%hs", file, text.c_str());
 }
 
+// The save stays in the user's Documents only while the demo runs.
+struct DemoSave {
+    ~DemoSave() { RemoveExhibitionSave(path); }
+    std::string path;
+};
+
 // The program follows a whole simulated NHL 09 match, the game's window beside its own.
 int WatchMatch() {
     ProgramFolder folder(L"demo_match");
     folder.WriteIni(
         "[Options]\r\nLanguage=English\r\nIRCNick=Demo\r\nStatSaveFormat1=1\r\n"
         "StatSaveFormat2=1\r\nStatSaveFormat3=1\r\n");
+    InstallWin32Services();
+    const DemoSave save{WriteExhibitionSave(GetUserFolders())};
+    if (!PackGameArchive(folder) || save.path.empty()) {
+        fwprintf(stderr, L"the game's database or the exhibition save could not be written\n");
+        return 1;
+    }
     RunningProgram program(folder);
     if (!program.Started()) return 1;
     SetWindowPos(program.Main(), nullptr, 222, 196, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -68,8 +85,12 @@ int WatchMatch() {
         40000);
     Sleep(16000);
     ok = Shoot(nullptr, L"match_after", true) && ok;
-    // The end of the match filled the rules, player, team and summary grids.
-    ok = Shoot(program.Main(), L"match_grids") && ok;
+    // The end of the match filled the roster, rules, player, team and summary grids, and the
+    // manual statistics save is enabled.
+    const bool saveEnabled = ToolbarButtonEnabled(program.Main(), ids::kRzToolButton3);
+    fwprintf(stderr, L"Manual Stat Save: %ls\n", saveEnabled ? L"enabled" : L"DISABLED");
+    ok = Shoot(program.Main(), L"match_grids") && saveEnabled && ok;
+    Report(folder, L"exhibition.txt");
     Report(folder, L"addr.txt");
     Report(folder, L"NHL_Folder.txt");
     // The match's game log and statistics files, out of the folder that goes with the run.

@@ -133,6 +133,11 @@ void ClickToolbar(HWND main, int id) {
     PostMessageW(main, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(toolbar));
 }
 
+bool ToolbarButtonEnabled(HWND main, int id) {
+    HWND toolbar = GetDlgItem(main, ids::kToolbar);
+    return (SendMessageW(toolbar, TB_GETSTATE, WPARAM(id), 0) & TBSTATE_ENABLED) != 0;
+}
+
 void Click(HWND dialog, int id) {
     SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }

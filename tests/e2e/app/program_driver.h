@@ -52,6 +52,8 @@ class RunningProgram {
 
 // A click on a toolbar button of the main window, as the toolbar reports it.
 void ClickToolbar(HWND main, int id);
+// Whether a toolbar button of the main window is enabled.
+bool ToolbarButtonEnabled(HWND main, int id);
 // A click on a button or check box.
 void Click(HWND dialog, int id);
 // Replaces an edit's text by typing: all of it selected, then the characters.

@@ -99,9 +99,13 @@ std::optional<std::wstring> CheckerDriver::CheckAndCopy() {
     return text;
 }
 
-std::optional<std::wstring> CheckerDriver::Copy() {
+std::optional<std::wstring> CheckerDriver::Copy(const std::function<void()>& press) {
     EmptyTheClipboard();
-    PostClick(window_, checker_ids::kButton2);
+    if (press) {
+        press();
+    } else {
+        PostClick(window_, checker_ids::kButton2);
+    }
     std::optional<std::wstring> text;
     WaitUntil([&] { return (text = ClipboardText()).has_value(); }, 10000);
     return text;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,8 @@ class CheckerDriver {
     void Pick(int field, const std::string& path);
     // Checks and copies: the copied text, or nullopt when nothing came.
     std::optional<std::wstring> CheckAndCopy();
-    // Copies only: the copied text.
-    std::optional<std::wstring> Copy();
+    // Copies only: the copied text. press: what presses "Copy to ClipBoard" (a click when empty).
+    std::optional<std::wstring> Copy(const std::function<void()>& press = {});
     // A box of the checker's (a #32770 window it owns), or nullptr after ms.
     HWND WaitForBox(DWORD ms);
     // The window, scrolled to the verdict, as bin\screens\<name>.bmp.

@@ -12,10 +12,10 @@
 #include "platform/os/os_services_win32.h"
 #include "platform/os/wide_text_win32.h"
 #include "tests/e2e/app/game_driver.h"
+#include "tests/e2e/app/game_files.h"
 #include "tests/e2e/app/program_driver.h"
 #include "tests/e2e/support/screen_capture.h"
 #include "tests/fixtures/game_database.h"
-#include "tests/fixtures/viv_fixture.h"
 
 namespace {
 
@@ -27,27 +27,10 @@ class RosterCheck : public ::testing::Test {
         InstallWin32Services();
         documents = GetUserFolders();
         ASSERT_FALSE(documents.empty());
-        saveFolder = documents + "NHL09\\";
-        CreateFolder(saveFolder);
-        savePath = saveFolder + "exhibition.exh";
-        ASSERT_TRUE(
-            tdbfixture::WriteFile(savePath, gamedb::Build(gamedb::SimulatedSave(Game::Nhl09))));
+        savePath = WriteExhibitionSave(documents);
+        ASSERT_FALSE(savePath.empty());
     }
-    void TearDown() override {
-        DeleteFileAt(savePath);
-        RemoveDirectoryW(AnsiToWide(saveFolder).c_str());
-    }
-    // The game's archive in the folder the simulated game is installed in.
-    static void PackArchive(const ProgramFolder& folder) {
-        const std::string game = WideToAnsi(folder.Path()) + "Game\\";
-        CreateFolder(game);
-        CreateFolder(game + "db");
-        const auto image =
-            tdbfixture::Build(gamedb::Build(gamedb::SimulatedBase(Game::Nhl09))).bytes;
-        ASSERT_TRUE(vivfixture::WriteArchive(
-            game + "db\\db.viv", {{"nhl2009PC.tdb.bak", "decoy"},
-                                  {"nhl2009PC.tdb", std::string(image.begin(), image.end())}}));
-    }
+    void TearDown() override { RemoveExhibitionSave(savePath); }
     static std::string File(const ProgramFolder& folder, const std::string& name) {
         return ReadWholeFile(WideToAnsi(folder.Path()) + name).value_or("(missing)");
     }
@@ -55,13 +38,13 @@ class RosterCheck : public ::testing::Test {
         return ListFileNames(WideToAnsi(folder.Path()) + "Temp");
     }
 
-    std::string documents, saveFolder, savePath;
+    std::string documents, savePath;
 };
 
 TEST_F(RosterCheck, UpdateStatAndLogInfoFillsTheRosterDuringTheMatch) {
     ProgramFolder folder(L"roster");
     folder.WriteIni("[Options]\r\nLanguage=English\r\n");
-    PackArchive(folder);
+    ASSERT_TRUE(PackGameArchive(folder));
     // A slow match: it is still on when the test ends.
     SimulatedGame game(folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt", L"--step-ms 5000");
     ASSERT_TRUE(game.Started());

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,41 +40,56 @@ class FolderDesktop : public Desktop {
     std::string folder_;
 };
 
-struct Session {
-    std::string folder;
-    std::unique_ptr<FolderDesktop> desktop;
-    LanguageManager languages;
-    GameLogCheckReader reader;
-    std::unique_ptr<TForm3> form;
+// The folder the logs and the roster copies go to: in memory where the system offers it, so
+// that writing them costs no disk.
+std::string MakeFolder() {
+    const char* base = std::getenv("TMPDIR");
+    const std::string parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm"
+                               : base && *base               ? base
+                                                             : "/tmp";
+    std::string pattern = parent + "/fuzzlogcheck.XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
 
-    Session() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/fuzzlogcheck.XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        folder = pattern;
-        desktop = std::make_unique<FolderDesktop>(folder);
-        Os().desktop = desktop.get();
-        form = std::make_unique<TForm3>(languages, reader);
-        form->RzButtonEdit1.SetText(folder + "/own.log");
-        form->RzButtonEdit2.SetText(folder + "/opponent.log");
-    }
-};
+// The folder, removed when the fuzzer ends (before the text naming it is destroyed).
+const std::string& Folder() {
+    static const std::string folder = MakeFolder();
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(Folder(), ignored);
+                                      }) == 0;
+    (void)removedAtExit;
+    return folder;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Session session;
+    const std::string& folder = Folder();
+    static FolderDesktop desktop(folder);
+    Os().desktop = &desktop;
     if (size < 4) return 0;
     size_t first =
         size_t(data[0]) | size_t(data[1]) << 8 | size_t(data[2]) << 16 | size_t(data[3]) << 24;
     const std::string rest(reinterpret_cast<const char*>(data) + 4, size - 4);
     first = std::min(first, rest.size());
-    WriteWholeFile(session.folder + "/own.log", rest.substr(0, first));
-    WriteWholeFile(session.folder + "/opponent.log", rest.substr(first));
+    WriteWholeFile(folder + "/own.log", rest.substr(0, first));
+    WriteWholeFile(folder + "/opponent.log", rest.substr(first));
 
-    session.form->Button1Click();
-    for (const std::string& line : session.form->Checkmemo.Lines) {
-        if (line.find_first_of("\r\n") != std::string::npos) __builtin_trap();
+    // A window of its own for each input, so that every allocation of an input is freed by its
+    // end, as the leak check expects. It checks twice, the second time with the logs swapped,
+    // as a user checks again in the same window: what the first check left is there.
+    LanguageManager languages;
+    GameLogCheckReader reader;
+    TForm3 form(languages, reader);
+    for (const bool swapped : {false, true}) {
+        form.RzButtonEdit1.SetText(folder + (swapped ? "/opponent.log" : "/own.log"));
+        form.RzButtonEdit2.SetText(folder + (swapped ? "/own.log" : "/opponent.log"));
+        form.Button1Click();
+        for (const std::string& line : form.Checkmemo.Lines) {
+            if (line.find_first_of("\r\n") != std::string::npos) __builtin_trap();
+        }
     }
     return 0;
 }

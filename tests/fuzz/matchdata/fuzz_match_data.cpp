@@ -66,20 +66,39 @@ std::uint32_t Word(const std::uint8_t* p) {
            std::uint32_t(p[3]) << 24;
 }
 
-std::vector<std::string> Cells(const GridModel& g) {
-    std::vector<std::string> cells = {std::to_string(g.ColCount()) + "x" +
-                                      std::to_string(g.RowCount())};
-    for (int c = 0; c < g.ColCount(); ++c) {
-        for (int r = 0; r < g.RowCount(); ++r)
-            cells.push_back(g.Cells(c, r));
-    }
-    return cells;
+// The same counts and the same text in every cell, without copying a cell.
+bool SameCells(const GridModel& a, const GridModel& b) {
+    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount()) return false;
+    std::size_t filledA = 0, filledB = 0, alike = 0;
+    a.ForEachFilledCell([&](int col, int row, const std::string& text) {
+        ++filledA;
+        alike += b.Cells(col, row) == text;
+    });
+    b.ForEachFilledCell([&](int, int, const std::string&) { ++filledB; });
+    return alike == filledA && filledB == filledA;
 }
 
 struct Pass {
-    GridModel rules, stats, players, summary;
+    GridModel stats, players, summary;
     std::size_t walkReads = 0;
 };
+
+// The rules are read in two blocks whatever the pass, so one grid serves both.
+void FillRules(GridModel& rules, bool nhl09, bool shortReads, const std::uint32_t (&w)[5],
+               const std::string& image) {
+    FuzzMemory memory(w[0], image, shortReads);
+    RulesBlocks blocks;
+    const std::uint32_t rulesBytes = nhl09 ? kRulesBytes09 : kRulesBytes04;
+    const std::uint32_t settingsAt = w[0] - (nhl09 ? 100u : 156u);
+    memory.allowed = {{w[0], rulesBytes}, {settingsAt, kSettingsBytes}};
+    blocks.rulesRead = std::uint32_t(memory.Read(w[0], rulesBytes, blocks.rules));
+    blocks.settingsRead = std::uint32_t(memory.Read(settingsAt, kSettingsBytes, blocks.settings));
+    if (nhl09) {
+        FillRulesGrid09(rules, blocks);
+    } else {
+        FillRulesGrid04(rules, blocks);
+    }
+}
 
 Pass Run(bool inBlocks, bool nhl09, bool shortReads, const std::uint32_t (&w)[5],
          const std::string& image) {
@@ -102,19 +121,6 @@ Pass Run(bool inBlocks, bool nhl09, bool shortReads, const std::uint32_t (&w)[5]
     };
 
     Pass pass;
-    RulesBlocks blocks;
-    const std::uint32_t rulesBytes = nhl09 ? kRulesBytes09 : kRulesBytes04;
-    memory.allowed.push_back({w[0], rulesBytes});
-    memory.allowed.push_back({w[0] - (nhl09 ? 100u : 156u), kSettingsBytes});
-    blocks.rulesRead = std::uint32_t(memory.Read(w[0], rulesBytes, blocks.rules));
-    blocks.settingsRead =
-        std::uint32_t(memory.Read(w[0] - (nhl09 ? 100u : 156u), kSettingsBytes, blocks.settings));
-    if (nhl09) {
-        FillRulesGrid09(pass.rules, blocks);
-    } else {
-        FillRulesGrid04(pass.rules, blocks);
-    }
-
     BlockReads blockReads(memory);
     GameMemorySource& values = inBlocks ? static_cast<GameMemorySource&>(blockReads) : memory;
     FillStatGrid(pass.stats, values, w[1], w[1] + 92, "H", "A");
@@ -146,13 +152,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string image(reinterpret_cast<const char*>(data + 21), size - 21);
 
+    GridModel rules;
+    FillRules(rules, nhl09, shortReads, w, image);
     const Pass each = Run(false, nhl09, shortReads, w, image);
     const Pass inBlocks = Run(true, nhl09, shortReads, w, image);
     Require(each.walkReads <= kMaxSummaryEvents);
-    Require(Cells(each.summary).size() <= 6 * (kMaxSummaryEvents + 1) + 1);
-    Require(Cells(each.rules) == Cells(inBlocks.rules));
-    Require(Cells(each.stats) == Cells(inBlocks.stats));
-    Require(Cells(each.players) == Cells(inBlocks.players));
-    Require(Cells(each.summary) == Cells(inBlocks.summary));
+    Require(std::size_t(each.summary.ColCount()) * std::size_t(each.summary.RowCount()) <=
+            6 * (kMaxSummaryEvents + 1));
+    Require(SameCells(each.stats, inBlocks.stats));
+    Require(SameCells(each.players, inBlocks.players));
+    Require(SameCells(each.summary, inBlocks.summary));
     return 0;
 }

@@ -2,31 +2,29 @@
 // functions, change a little, save, and read the saved file back. Under AddressSanitizer and
 // UndefinedBehaviorSanitizer, with the library's own checks: a damaged file is refused or
 // handled, never followed past its data.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "tablestore/tablestore_api.h"
 #include "tablestore/tablestore_library.h"
+#include "tests/fuzz/tablestore/memory_files.h"
 
 namespace {
 
-std::string path;
+// The file the library opens and saves, kept in memory.
+constexpr const char* kPath = "fuzz_tablestore.tdb";
 
 // The value texts are written into a buffer of exactly the size the contract promises is
 // enough: BitCount bytes (one for a 0-bit field). A name may stand for several fields and the
-// first of them answers, so `bits` is the widest; texts wider than kWidestText are not read,
-// as no buffer could be sized for them here.
+// first of them answers, so the buffer is as long as the widest field of the table; texts wider
+// than kWidestText are not read, as no buffer could be sized for them here. One buffer serves a
+// table's reads: a megabyte made afresh for each value would cost more than the reads.
 constexpr uint32_t kWidestText = 1u << 20;
 
-void ReadField(int32_t h, const char* table, const char* field, int32_t record, uint32_t bits) {
-    if (bits <= kWidestText) {
-        std::vector<char> buffer(std::max<uint32_t>(1, bits));
+void ReadField(int32_t h, const char* table, const char* field, int32_t record,
+               std::vector<char>& buffer) {
+    if (!buffer.empty()) {
         char* p = buffer.data();
         TDBFieldGetValueAsString(h, table, field, record, &p);
         TDBFieldGetValueAsBinary(h, table, field, record, &p);
@@ -52,12 +50,13 @@ void Walk(int32_t h, bool change) {
             if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
             widest = std::max(widest, uint32_t(fp.BitCount));
         }
+        std::vector<char> buffer(widest <= kWidestText ? std::max<uint32_t>(1, widest) : 0);
         for (int32_t f = 0; f < std::min(props.FieldCount, kFieldsWalked); ++f) {
             char field[5];
             TDBFieldProperties fp{field, 0, 0};
             if (!TDBFieldGetProperties(h, table, f, &fp)) __builtin_trap();
             for (int32_t r = 0; r < std::min(props.RecordCount, kRecordsWalked); ++r) {
-                ReadField(h, table, field, r, widest);
+                ReadField(h, table, field, r, buffer);
                 TDBTableRecordDeleted(h, table, r);
             }
             const int32_t found = TDBQueryFindUnsignedInt(h, table, field, 0);
@@ -85,19 +84,13 @@ void Walk(int32_t h, bool change) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     TdbLibraryAttach();
-    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    path = std::string(folder) + "/fuzz_tablestore." + std::to_string(getpid()) + ".tdb";
-    std::atexit([] { std::remove(path.c_str()); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+    memoryfiles::Put(kPath, data, size);
 
-    const int32_t h = TDBOpen(path.c_str());
+    const int32_t h = TDBOpen(kPath);
     if (h < 0) return 0;
     Walk(h, false);
     const int32_t before = TDBDatabaseGetTableCount(h);
@@ -109,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!saved) return 0;
 
     // A saved file reads back with the same tables.
-    const int32_t again = TDBOpen(path.c_str());
+    const int32_t again = TDBOpen(kPath);
     if (again < 0 || TDBDatabaseGetTableCount(again) != before) __builtin_trap();
     Walk(again, false);
     TDBClose(again);

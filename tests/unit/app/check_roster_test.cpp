@@ -40,7 +40,9 @@ class CheckRoster : public GameFixture {
                      "Personal", documents);
     }
     // The game's archive with the base database, the user's save, and the lineups in memory.
-    void Prepare(Kind k) {
+    // Without the four bytes after the save names in the game's image, the save is named by
+    // the game's word alone.
+    void Prepare(Kind k, bool exhFound = true) {
         const Game game = k == Kind::Nhl09 ? Game::Nhl09 : Game::Nhl2004;
         const std::string tdb = k == Kind::Nhl09 ? "nhl2009PC.tdb" : "nhl2004PC.tdb";
         const auto image = tdbfixture::Build(gamedb::Build(gamedb::SimulatedBase(game))).bytes;
@@ -51,9 +53,11 @@ class CheckRoster : public GameFixture {
         CreateFolder(documents + folder);
         if (k == Kind::Nhl2004) CreateFolder(documents + folder + "/DB");
         savePath = documents + folder + (k == Kind::Nhl09 ? "/" : "/DB/") +
-                   (k == Kind::Nhl09 ? "exhibition" : "NHL 2004 Exh") + kExhibitionSuffix;
+                   (k == Kind::Nhl09 ? "exhibition" : "NHL 2004 Exh") +
+                   (exhFound ? kExhibitionSuffix : "");
         ASSERT_TRUE(tdbfixture::WriteFile(savePath, gamedb::Build(gamedb::SimulatedSave(game))));
         RunGame(k);
+        if (!exhFound) this->game.image()[CodePlacements(k)[0].offset] = '\xCC';
         Set("home DET Detroit Red Wings\naway TOR Toronto Maple Leafs\nperiod 0\nclock 1000\n"
             "goals 1 0\nend 1");
         if (k == Kind::Nhl2004) Set("end 0");
@@ -132,6 +136,24 @@ TEST_F(CheckRoster, Nhl2004ReadsItsSaveFolderAndShowsTheUsersDecimalSeparator) {
     EXPECT_NE(Form1->PlayerGrid.Cells(23, 1).find(','), std::string::npos);
 }
 
+TEST_F(CheckRoster, WithoutTheFourBytesTheSaveNamedByTheGamesWordAloneIsRead) {
+    for (const Kind k : {Kind::Nhl09, Kind::Nhl2004}) {
+        Stop();
+        CloseGame();
+        Prepare(k, false);
+        Form1->RzToolButton4.OnClick();
+        const std::string word = k == Kind::Nhl09 ? "exhibition" : "NHL 2004 Exh";
+        EXPECT_EQ(s.Exh, "");
+        EXPECT_EQ(s.ExhSavePath, documents + (k == Kind::Nhl09 ? "\\NHL09\\" : "\\NHL 2004\\DB\\") +
+                                     word);
+        EXPECT_EQ(Read(word + ".txt"), word + ": " + s.ExhSavePath + "\r\n");
+        ASSERT_EQ(Form1->PlayerGrid.RowCount(), k == Kind::Nhl09 ? 12 : 11) << word;
+        EXPECT_EQ(Form1->PlayerGrid.Cells(4, 1), "90");  // the save's rating
+        EXPECT_TRUE(Form1->RzToolButton3.Enabled);
+        EXPECT_TRUE(ListFileNames(s.TempDir).empty()) << word;
+    }
+}
+
 TEST_F(CheckRoster, WithoutASaveTheGridKeepsItsTitlesAndTheCopiesStay) {
     Prepare(Kind::Nhl09);
     DeleteFileAt(savePath);
@@ -160,7 +182,7 @@ TEST_F(CheckRoster, CopiesLeftByAnEarlierCheckAreNeverRead) {
 TEST_F(CheckRoster, UnusableExhBytesCountAsAMissingSave) {
     Prepare(Kind::Nhl09);
     for (const std::string& exh : {std::string("\\..\\"), std::string("a*?b"), std::string(".ex"),
-                                   std::string(".e\x01h", 4), std::string("")}) {
+                                   std::string(".e\x01h", 4), std::string(".exhx")}) {
         MainState().Exh = exh;
         MainState().ExhName = "exhibition" + exh;
         // A save under that name, where the file system can hold one.

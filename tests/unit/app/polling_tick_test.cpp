@@ -4,6 +4,7 @@
 #include "app/main_module_state.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
+#include "platform/os/locale_texts.h"
 #include "platform/os/program_error.h"
 #include "tests/unit/app/game_fixture.h"
 
@@ -92,6 +93,26 @@ TEST_F(PollingTick, StartMarksAndTheHttpStartAtTheFirstRunningClock) {
     EXPECT_TRUE(s.HttpGameStarted);
     EXPECT_EQ(s.HttpStartTime, "17.12.26 20:05:09");
     EXPECT_TRUE(s.IrcStartPending);  // IRC is not logged in: its start stays due
+}
+
+// A user whose clock reads "20.05.09": the date keeps its points.
+class PointTimeLocale : public LocaleTexts {
+  public:
+    std::string ShortDate(const LocalDateTime&) override { return {}; }
+    std::string LongTime(const LocalDateTime&) override { return {}; }
+    char TimeSeparator() override { return '.'; }
+};
+
+TEST_F(PollingTick, TheHttpStartTimeTakesTheUsersTimeSeparator) {
+    PointTimeLocale points;
+    ScopedService<LocaleTexts> locale(Os().locale, &points);
+    StartMatch(Kind::Nhl09);
+    MainState().HttpLive = true;
+    Tick();
+    clock.now = {2026, 3, 7, 6, 5, 9, 0};
+    Set("clock 1199");
+    EXPECT_THROW(Tick(), ProgramError);  // no report site is configured
+    EXPECT_EQ(s.HttpStartTime, "07.03.26 06.05.09");
 }
 
 TEST_F(PollingTick, EachPeriodIsAnnouncedOnce) {

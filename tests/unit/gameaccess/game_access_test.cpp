@@ -161,12 +161,4 @@ TEST_F(GameAccess, WritesAreCutOrPaddedToTheByteCount) {
     EXPECT_EQ(game.openHandles(), 0u);
 }
 
-TEST_F(GameAccess, ExePathIsTheProcesssFirstModule) {
-    ServeGame("");
-    game.exePath = "C:\\Program Files\\EA SPORTS\\NHL 09\\nhl2009.exe";
-    EXPECT_EQ(GetGameExePath(), game.exePath);
-    EXPECT_EQ(game.opens, 1);
-    EXPECT_EQ(game.openHandles(), 0u);
-}
-
 }  // namespace

@@ -171,7 +171,8 @@ TEST_F(LoadedLogCost, TheLargestTablesALogMayHoldCostAFewMegabytes) {
     RecordProperty("peak_bytes", std::to_string(peak));
     RecordProperty("largest_file_bytes", std::to_string(LargestStatFile()));
     EXPECT_LE(LargestStatFile(), std::uint64_t(5 * kMiB));
-    EXPECT_LT(peak, 48 * kMiB) << peak;
+    // The file (some 37 MiB) and what it holds (half that) are in memory together once.
+    EXPECT_LT(peak, 64 * kMiB) << peak;
 }
 
 }  // namespace

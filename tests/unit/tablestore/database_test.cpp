@@ -67,6 +67,8 @@ TEST_P(BothVariants, GrownTablesMoveTheLaterOnesAndReadBackTheSame) {
         TtdbDatabase db(path);
         TtdbTable* team = Table(db, "TEAM");
         EXPECT_EQ(team->AddRecord(true), 1);  // the deleted record's slot
+        // The new record is all zeros: "Leafs" and its deleted flag are gone.
+        EXPECT_EQ(team->ReadRecord(1), std::vector<uint8_t>(20, 0));
         EXPECT_EQ(team->AddRecord(true), 3);  // a free slot
         EXPECT_EQ(team->AddRecord(true), 4);  // grows by one slot
         EXPECT_EQ(team->Capacity(), 5);

@@ -71,6 +71,17 @@ TEST(Query, SetterMovesTheRecordBetweenValues) {
     EXPECT_EQ(Hits(), (V{2}));
 }
 
+TEST(Query, ADeletedRecordIsNotFoundByTheValueItIsGiven) {
+    OpenedDatabase db(samples::ThreeTables(Variant::Db));
+    const int32_t h = db.handle;
+    EXPECT_EQ(TDBQueryFindUnsignedInt(h, "TEAM", "INDX", 5), 2);
+    EXPECT_EQ(TDBFieldSetValueAsInteger(h, "TEAM", "INDX", 1, 9), 1);  // record 1 is deleted
+    EXPECT_EQ(TDBQueryFindUnsignedInt(h, "TEAM", "INDX", 9), 0);
+    EXPECT_EQ(TDBTableRecordChangeDeleted(h, "TEAM", 1, 0), 1);
+    EXPECT_EQ(TDBQueryFindUnsignedInt(h, "TEAM", "INDX", 9), 1);
+    EXPECT_EQ(Hits(), (V{1}));
+}
+
 TEST(Query, SignedFieldsWithNegativeValuesAreRebuiltOnTheirNextQuery) {
     OpenedDatabase db(samples::ThreeTables(Variant::Db));
     const int32_t h = db.handle;
@@ -92,7 +103,8 @@ TEST(Query, FieldsOfOtherCaseKeepTheirOwnIndex) {
     EXPECT_EQ(TDBQueryFindUnsignedInt(db.handle, "VALS", "ABCD", 2), 1);
 }
 
-TEST(Query, WideFieldsUseAsMuchMemoryAsTheirRecords) {
+// Their values are far beyond any table of one slot per value.
+TEST(Query, WideFieldsAreFoundByValueAndUnreadableOnesFindNothing) {
     auto def = samples::OneField({"U48", tdbfixture::kUnsigned, 0, 48}, int64_t(0xFFFFFFFF));
     def.tables[0].fields.push_back({"U64", tdbfixture::kUnsigned, 48, 64});
     OpenedDatabase db(def, "wide.tdb");

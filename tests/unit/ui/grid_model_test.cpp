@@ -28,9 +28,16 @@ TEST(GridModel, CellsExistOnlyInsideTheCounts) {
     EXPECT_EQ(grid.Cells(-1, -1), "");
 
     // Cells that fall outside a shrinking table are gone when it grows again.
+    grid.SetCells(2, 1, "kept");
+    grid.SetCells(1, 2, "kept");
     grid.SetRowCount(3);
     grid.SetRowCount(4);
     EXPECT_EQ(grid.Cells(2, 3), "");
+    EXPECT_EQ(grid.Cells(2, 1), "kept");
+    grid.SetColCount(2);
+    grid.SetColCount(3);
+    EXPECT_EQ(grid.Cells(2, 1), "");
+    EXPECT_EQ(grid.Cells(1, 2), "kept");
 }
 
 TEST(GridModel, CountsStayWithinTheirBoundsAndKeepATitleRowBelowTheRowCount) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+const PlacementRoom kWideRoom{{-4000, -4000, 4000, 4000}, 0, 0};
+
 TEST(WindowPlacement, SavedSidesReplaceCurrentOnesAndMissingOnesStay) {
     const ScreenRect current{113, 100, 911, 668};
     const struct {
@@ -19,9 +21,61 @@ TEST(WindowPlacement, SavedSidesReplaceCurrentOnesAndMissingOnesStay) {
         {{std::nullopt, 700, std::nullopt, std::nullopt, false, true}, current, false},
     };
     for (const auto& c : cases) {
-        const RestoredPlacement restored = RestorePlacement(current, c.stored);
+        const RestoredPlacement restored =
+            RestorePlacement(current, c.stored, DisplayScale(96), kWideRoom);
         EXPECT_EQ(restored.rect, c.expected);
         EXPECT_EQ(restored.maximized, c.maximized);
+    }
+}
+
+// The placement is kept in 96-DPI units: saved at one scale, it comes back at another at the
+// same size for the window's contents, and always whole on the work area at a usable size.
+TEST(WindowPlacement, KeptInLayoutUnitsAndBroughtOntoTheWorkArea) {
+    const ScreenRect current{100, 100, 900, 700};
+    const PlacementRoom screen{{0, 0, 1024, 738}, 840, 660};  // 560 x 440 at 144 DPI
+    const struct {
+        const char* what;
+        int dpi;
+        StoredPlacement stored;
+        PlacementRoom room;
+        ScreenRect expected;
+    } cases[] = {
+        {"as saved at 96 DPI", 96, {40, 30, 740, 530, false, true}, kWideRoom, {40, 30, 740, 530}},
+        {"scaled at 144 DPI", 144, {40, 30, 540, 430, false, true}, kWideRoom, {60, 45, 810, 645}},
+        {"too wide and high for the screen", 144, {40, 30, 798, 568, false, true}, screen,
+         {0, 0, 1024, 738}},
+        {"too small to use", 144, {40, 30, 140, 90, false, true}, screen, {60, 45, 900, 705}},
+        {"off the right and bottom", 144, {900, 700, 1300, 1000, false, true}, screen,
+         {184, 78, 1024, 738}},
+        {"off the left and top", 96, {-3000, -900, -2000, -100, false, true}, screen,
+         {0, 0, 1000, 738}},
+        {"a work area away from the origin", 96, {0, 0, 600, 500, false, true},
+         {{1024, 40, 2048, 800}, 560, 440}, {1024, 40, 1624, 540}},
+    };
+    for (const auto& c : cases) {
+        const RestoredPlacement restored =
+            RestorePlacement(current, c.stored, DisplayScale(c.dpi), c.room);
+        EXPECT_EQ(restored.rect, c.expected) << c.what;
+    }
+}
+
+TEST(WindowPlacement, SavedInLayoutUnits) {
+    const struct {
+        int dpi;
+        ScreenRect normal;
+        NormalPlacement expected;
+    } cases[] = {
+        {96, {40, 30, 740, 530}, {40, 30, 740, 530, true}},
+        {144, {60, 45, 1257, 897}, {40, 30, 838, 598, true}},
+        {120, {-5, 0, 997, 711}, {-4, 0, 798, 569, true}},
+    };
+    for (const auto& c : cases) {
+        const NormalPlacement saved = PlacementToSave(c.normal, true, DisplayScale(c.dpi));
+        EXPECT_EQ(saved.left, c.expected.left);
+        EXPECT_EQ(saved.top, c.expected.top);
+        EXPECT_EQ(saved.right, c.expected.right);
+        EXPECT_EQ(saved.bottom, c.expected.bottom);
+        EXPECT_TRUE(saved.maximized);
     }
 }
 
