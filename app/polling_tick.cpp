@@ -14,7 +14,6 @@
 #include "platform/os/text_codec.h"
 #include "reporting/irc_report_lines.h"
 
-
 namespace {
 
 constexpr unsigned kShootout = 255;

@@ -5,14 +5,12 @@
 
 #include "platform/os/program_error.h"
 
-bool StepFailures::Run(const std::function<void()>& step) {
+void StepFailures::Run(const std::function<void()>& step) {
     try {
         step();
-        return true;
     } catch (const std::exception&) {
         errors_.push_back(std::current_exception());
     }
-    return false;
 }
 
 void StepFailures::Raise() {

@@ -9,9 +9,8 @@
 
 class StepFailures {
   public:
-    // Runs step; an error it raises is kept, and the result is false.
-    bool Run(const std::function<void()>& step);
-    bool Any() const { return !errors_.empty(); }
+    // Runs step; an error it raises is kept.
+    void Run(const std::function<void()>& step);
     // Raises what the steps raised and forgets it: nothing when none failed, the one error as it
     // was raised, or a ProgramErrors with each error's text in the order they arose.
     void Raise();
