@@ -25,15 +25,6 @@ std::vector<HWND> Children(HWND form) {
     return children;
 }
 
-LRESULT CALLBACK DialogRepeatFilter(int code, WPARAM wp, LPARAM lp) {
-    if (code >= 0 && FormKeyboard::IsRepeatedPress(*reinterpret_cast<const MSG*>(lp))) return TRUE;
-    return CallNextHookEx(nullptr, code, wp, lp);
-}
-
-}  // namespace
-
-namespace {
-
 // The keys that press, held down since their press reached one of the program's loops.
 struct HeldKeys {
     bool enter = false, escape = false, space = false;
@@ -45,6 +36,11 @@ struct HeldKeys {
     }
 };
 HeldKeys held;
+
+LRESULT CALLBACK DialogRepeatFilter(int code, WPARAM wp, LPARAM lp) {
+    if (code >= 0 && FormKeyboard::IsRepeatedPress(*reinterpret_cast<const MSG*>(lp))) return TRUE;
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
 
 }  // namespace
 
