@@ -373,6 +373,47 @@ TEST_F(LiveReports, FailedPostsLeaveTheOtherReportAlone) {
     EXPECT_EQ(site.Requests().size(), 3u);
 }
 
+// What was handed over goes out, in order, whatever follows it: the toggle switched off, the
+// match's end, the next match's header (each post with its own match's identifier).
+TEST_F(LiveReports, HandedPostsGoOutInOrderWhateverFollows) {
+    StartProgram(1);
+    HeldPoster held(std::make_shared<HttpFormPost>());
+    Form1->IdHTTP1.UsePoster(held.Poster());
+    Form1->HTTPButton.OnClick();
+    TickClock(1200, 2);
+    TickClock(1199, 1);
+    Set("period 1\nclock 1200");
+    Tick();
+    Form1->HTTPButton.OnClick();  // off: the two posts handed over stay
+    Set("period 2\nclock 1200");
+    Tick();
+    Form1->HTTPButton.OnClick();
+    Set("goals 1 0\nend 0");
+    Tick();
+    EXPECT_FALSE(s.HttpLive);
+    // The next match, reported from its start.
+    Set("home BOS Boston Bruins\naway MTL Montreal Canadiens\nperiod 0\ngoals 0 0\nend 1");
+    TickClock(1200, 2);
+    Form1->HTTPButton.OnClick();
+    TickClock(1199, 1);
+    EXPECT_TRUE(site.Requests().empty());
+    held.Release();
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
+
+    const std::vector<std::string> requests = site.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    const std::string first = "DET_vs_TOR HTTP/1.0", next = "BOS_vs_MTL HTTP/1.0";
+    const std::string matches[] = {first, first, first, next};
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        EXPECT_NE(requests[i].substr(0, requests[i].find("\r\n")).find(matches[i]),
+                  std::string::npos)
+            << i;
+    EXPECT_NE(PostedFragment(0).find(">DET vs TOR<br>"), std::string::npos);
+    EXPECT_EQ(PostedFragment(1), "<tr><td><font color=\"red\">2nd Period started</font></td></tr>");
+    EXPECT_NE(PostedFragment(2).find("Final score: DET[1] - [0]TOR"), std::string::npos);
+    EXPECT_NE(PostedFragment(3).find(">BOS vs MTL<br>"), std::string::npos);
+}
+
 // Both reports on through the shipped match, ticked as the window's timer runs the tick (an
 // error it raises goes to the error box), against an IRC server that keeps every line.
 class ReportedMatch : public LiveReports {
