@@ -166,9 +166,9 @@ void Form1View::OnClose() {
     placement.length = sizeof placement;
     if (GetWindowPlacement(Hwnd(), &placement)) {
         const RECT& normal = placement.rcNormalPosition;
+        const ScreenRect shown{normal.left, normal.top, normal.right, normal.bottom};
         Os().placement->Write(kPlacementKey,
-                              PlacementToSave({normal.left, normal.top, normal.right, normal.bottom},
-                                              IsZoomed(Hwnd()) != FALSE, SystemScale()));
+                              PlacementToSave(shown, IsZoomed(Hwnd()) != FALSE, SystemScale()));
     }
     RunEvent([this] { form_.DoClose(); });
     form_.XiRCSock1.SetWake(nullptr);

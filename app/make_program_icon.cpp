@@ -1,6 +1,7 @@
 // Writes resources/Puckwarden.ico from the program's own picture, for the executable's icon
 // resource: the small and large sizes of 96 DPI and of the usual larger display scales (125 %,
-// 150 %, 200 %), so that Windows finds each drawn at its size instead of stretching one. Run it again when the picture changes:
+// 150 %, 200 %), so that Windows finds each drawn at its size instead of stretching one. Run it
+// again when the picture changes:
 //   make_program_icon <path of Puckwarden.ico>
 #include <cstdint>
 #include <cstdio>

@@ -34,8 +34,9 @@ class TcpSocket {
     TcpSocket& operator=(const TcpSocket&) = delete;
 
     // Looks up host (a name or a numeric address) and connects to the first of its addresses
-    // that answers, all within timeoutMs, the lookup included. When cancel is given and becomes true, gives up
-    // within about 50 ms. On failure error says why ("unknown host", "connection refused", ...).
+    // that answers, all within timeoutMs, the lookup included. When cancel is given and becomes
+    // true, gives up within about 50 ms. On failure error says why ("unknown host", "connection
+    // refused", ...).
     bool Connect(const std::string& host, std::uint16_t port, int timeoutMs, std::string* error,
                  const std::atomic<bool>* cancel = nullptr);
     bool IsOpen() const { return handle_ != kNone; }

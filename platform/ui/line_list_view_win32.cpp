@@ -11,7 +11,8 @@ LineListView::LineListView(HWND parent, HFONT font, int id, LineListModel& model
                         WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED |
                             LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                         WS_EX_CLIENTEDGE, rect, id, font);
-    SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, MAKELPARAM(SystemScale().ToScreen(model.ItemHeight), 0));
+    const int itemHeight = SystemScale().ToScreen(model.ItemHeight);
+    SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, MAKELPARAM(itemHeight, 0));
 }
 
 void LineListView::Render() {

@@ -143,7 +143,8 @@ TEST_F(GameLogSteps, TheRosterCopyIsEmptyWhenItsAddressesAreOutOfOrderOrTooFarAp
         clock.Advance(1);
         Form1->SaveLog();
         const DecodedGameLog log = Decode(Logs().back());
-        EXPECT_EQ(log.Sections[kRosterDumpSection].size(), c.readBack) << c.home << " " << c.settings;
+        EXPECT_EQ(log.Sections[kRosterDumpSection].size(), c.readBack)
+            << c.home << " " << c.settings;
     }
 }
 
@@ -168,8 +169,9 @@ TEST_F(GameLogSteps, TheLargestLogAMatchGivesLoadsBackWhole) {
     LogStreams streams;
     TLogHeader header;
     const LogReadResult result =
-        ReadGameLog(s.LogPath + "/" + Logs()[0], {&roster, &playerStat, &teamStat, &summary, &rules},
-                    streams, header, nullptr, 0);
+        ReadGameLog(s.LogPath + "/" + Logs()[0],
+                    {&roster, &playerStat, &teamStat, &summary, &rules}, streams, header,
+                    nullptr, 0);
     EXPECT_TRUE(result.Ok());
     EXPECT_FALSE(result.CutShort);
     EXPECT_EQ(summary.RowCount(), 1025);
@@ -255,7 +257,8 @@ TEST_F(GameLogSteps, TheLoadButtonShowsALogAndTheMailButtonNamesIt) {
 
     Form1->RzToolButton1.OnClick();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "Attach file to e-mail manually:\r\n " + dir / "My Logs/a b.log");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Attach file to e-mail manually:\r\n " + dir / "My Logs/a b.log");
     EXPECT_EQ(dialogs.shown[0].caption, "Information!");
     ASSERT_EQ(desktop.mailLinks.size(), 1u);
     EXPECT_EQ(desktop.mailLinks[0],

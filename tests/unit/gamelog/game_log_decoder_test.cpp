@@ -36,7 +36,8 @@ class GameLogDecoder : public ::testing::Test {
 TEST_F(GameLogDecoder, EveryPrefixEndsInAClearOutcome) {
     for (size_t length = 0; length <= file.size(); ++length) {
         DecodedGameLog back;
-        const LogDecodeOutcome outcome = DecodeGameLog(std::string_view(file).substr(0, length), back);
+        const LogDecodeOutcome outcome =
+            DecodeGameLog(std::string_view(file).substr(0, length), back);
         if (length < 2782) {
             ASSERT_EQ(outcome, LogDecodeOutcome::TooShort) << length;
         } else if (length % 2 == 1) {
@@ -108,7 +109,8 @@ TEST_F(GameLogDecoder, AStartPastTheEndGivesAnEmptySectionAndTheLastRunsToTheEnd
     ASSERT_EQ(DecodeGameLog(file, back), LogDecodeOutcome::Decoded);
     EXPECT_EQ(back.Sections[kRulesHistorySection], Stored(kRulesHistorySection));
     EXPECT_FALSE(back.CutShort);
-    PutSectionSize(kRulesHistorySection, std::int32_t(2 * log.Sections[kRulesHistorySection].size() + 2));
+    PutSectionSize(kRulesHistorySection,
+                   std::int32_t(2 * log.Sections[kRulesHistorySection].size() + 2));
     ASSERT_EQ(DecodeGameLog(file, back), LogDecodeOutcome::Decoded);
     EXPECT_EQ(back.Sections[kRulesHistorySection], Stored(kRulesHistorySection));
     EXPECT_TRUE(back.CutShort);

@@ -217,7 +217,8 @@ TEST(HttpFormPostLive, AHostNameIsLookedUpWithinTheDeadline) {
         gate->open = true;
     }
     gate->opened.notify_all();
-    for (int i = 0; i < 200 && gate->waiting > 0; ++i) std::this_thread::sleep_for(milliseconds(10));
+    for (int i = 0; i < 200 && gate->waiting > 0; ++i)
+        std::this_thread::sleep_for(milliseconds(10));
     EXPECT_EQ(gate->waiting, 0);
 }
 
