@@ -217,7 +217,7 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
             // The bar moves in 96-DPI units, as the panel sizes are kept.
             const int at =
                 SystemScale().ToUnits(dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp));
-            DragSizeBar(sizes_, dragBar_, at - dragFrom_);
+            DragSizeBar(sizes_, layout_, dragBar_, at - dragFrom_);
             dragFrom_ = at;
             RECT client{};
             GetClientRect(Hwnd(), &client);

@@ -10,6 +10,7 @@
 #include "gameaccess/base64.h"
 #include "platform/os/wide_text_win32.h"
 #include "tests/e2e/app/program_driver.h"
+#include "tests/e2e/support/screen_capture.h"
 
 namespace {
 
@@ -66,6 +67,30 @@ TEST(Program, MainWindowAfterStart) {
 
     EXPECT_NE(GetFileAttributesW((folder.Path() + L"Temp").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(GetFileAttributesW((folder.Path() + L"Logs").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// Minimised or maximised through the system menu, then restored: every group, table and label
+// of the main window is back where it was (the sizes a minimised window reports are no layout).
+TEST(Program, RestoredMainWindowHasItsLayoutBack) {
+    ProgramFolder folder(L"restore");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.Main();
+    const ControlRects before = MainLayout(main);
+    for (const WPARAM away : {SC_MINIMIZE, SC_MAXIMIZE, SC_MINIMIZE}) {
+        SystemCommand(main, away);
+        EXPECT_TRUE(away == SC_MINIMIZE ? IsIconic(main) : IsZoomed(main));
+        SystemCommand(main, SC_RESTORE);
+        EXPECT_FALSE(IsIconic(main) || IsZoomed(main));
+        EXPECT_EQ(MainLayout(main), before)
+            << "after " << (away == SC_MINIMIZE ? "minimised" : "maximised");
+    }
+    Sleep(500);
+    const std::wstring screens = ExeFolder() + L"screens\\";
+    CreateDirectoryW(screens.c_str(), nullptr);
+    EXPECT_TRUE(CaptureToBmp(screens + L"main_restored.bmp", main));
     EXPECT_TRUE(program.CloseAndWait());
 }
 

@@ -165,6 +165,21 @@ TEST_F(At144Dpi, ADraggedSizeBarFollowsTheMouse) {
     EXPECT_TRUE(program.CloseAndWait());
 }
 
+// Minimised through the system menu and restored, the main window at 150 % has its layout back.
+TEST_F(At144Dpi, RestoredMainWindowHasItsLayoutBack) {
+    ProgramFolder folder(L"dpi_restore");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.Main();
+    const ControlRects before = MainLayout(main);
+    SystemCommand(main, SC_MINIMIZE);
+    EXPECT_TRUE(IsIconic(main));
+    SystemCommand(main, SC_RESTORE);
+    EXPECT_EQ(MainLayout(main), before);
+    Shoot(main, L"main_restored_144dpi");
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
 // The placement is kept in 96-DPI units: what a run at 96 DPI saved comes back scaled.
 TEST_F(At144Dpi, ThePlacementIsKeptInLayoutUnits) {
     HKEY key = nullptr;
