@@ -163,6 +163,34 @@ TEST(Program, SettingsFilledAndAppliedWriteExactlyTheOptions) {
     EXPECT_TRUE(program.CloseAndWait());
 }
 
+// The statistics folder's dialog starts at the folder in force, so that confirming it at once
+// keeps that folder.
+TEST(Program, FolderDialogStartsAtTheStatisticsFolder) {
+    ProgramFolder folder(L"folder_dialog");
+    const std::wstring stats = folder.Path() + L"Stats";
+    CreateDirectoryW(stats.c_str(), nullptr);
+    folder.WriteIni("[Options]\r\nLanguage=English\r\nLogPath=" + WideToAnsi(stats) + "\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    ClickToolbar(program.Main(), ids::kBtnUtilities);
+    HWND settings = WaitForClass(program.Process().pid(), L"TForm4", 10000);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(ControlText(settings, ids::kRzButtonEdit1), stats);
+    PostMessageW(GetDlgItem(settings, ids::kRzButtonEdit1 + 1), BM_CLICK, 0, 0);
+    HWND dialog = WaitForClass(program.Process().pid(), L"#32770", 10000);
+    ASSERT_NE(dialog, nullptr);
+    Sleep(700);
+    const std::wstring screens = ExeFolder() + L"screens\\";
+    CreateDirectoryW(screens.c_str(), nullptr);
+    EXPECT_TRUE(CaptureToBmp(screens + L"folder_dialog.bmp", dialog));
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitHidden(dialog, 5000));
+    Sleep(300);
+    EXPECT_EQ(ControlText(settings, ids::kRzButtonEdit1), stats);
+    Click(settings, ids::kCancel);
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
 class Placement : public ::testing::Test {
   protected:
     void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kPlacementKey); }
