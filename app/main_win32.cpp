@@ -23,11 +23,11 @@
 #include "matchdata/game_libraries.h"
 #include "matchsetup/match_setup_view_win32.h"
 #include "matchsetup/match_setup_window.h"
-#include "platform/os/message_pump_win32.h"
 #include "platform/os/os_services_win32.h"
 #include "platform/os/wide_text_win32.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/form_host_win32.h"
+#include "platform/ui/message_pump_win32.h"
 
 namespace {
 
@@ -83,10 +83,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The windows are made and the main one shown under the same rule.
     std::unique_ptr<Win32FormHost> host;
     std::optional<ScopedService<FormHost>> installed;
+    Win32MessagePump pump;
+    std::optional<ScopedService<MessagePump>> pumping;
     const bool shown = RunShowingErrors(0, [&] {
         host = std::make_unique<Win32FormHost>();
         installed.emplace(Os().forms, host.get());
-        SetPumpMessageFilter(&FormView::TranslateKey);
+        pumping.emplace(Os().pump, &pump);
         RegisterViews(*host);
         auto main = std::make_unique<Form1View>(*Form1);
         if (!main->CreateMain()) {
@@ -102,11 +104,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
 
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (FormView::TranslateKey(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Win32FormHost::Deliver(message);
     OleUninitialize();
     return 0;
 }
