@@ -2,6 +2,7 @@
 // from the game's table database and the user's exhibition save.
 #include "app/main_module_state.h"
 #include "app/main_window.h"
+#include "app/step_failures.h"
 #include "gameaccess/game_access.h"
 #include "gameaccess/registry_routines.h"
 #include "matchdata/exhibition_save.h"
@@ -11,7 +12,6 @@
 #include "platform/os/filesystem.h"
 #include "platform/os/locale_texts.h"
 #include "platform/os/os_services.h"
-#include "platform/os/step_failures.h"
 
 void TForm1::CheckRoster() {
     // A failed report post ends the statistics pass only: the roster is checked all the same,

@@ -6,11 +6,11 @@
 #include "app/main_module_state.h"
 #include "app/main_window.h"
 #include "app/status_texts.h"
+#include "app/step_failures.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/locale_texts.h"
 #include "platform/os/os_services.h"
-#include "platform/os/step_failures.h"
 #include "platform/os/text_codec.h"
 #include "reporting/irc_report_lines.h"
 

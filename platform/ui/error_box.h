@@ -17,7 +17,7 @@
 inline constexpr std::size_t kMostWaitingErrors = 8;
 
 // Shows error in the error box owned by owner, under the rule above; several errors at once
-// (ProgramErrors) are shown one by one, in their order.
+// (ProgramErrors) all enter the queue before the first of them is shown, in their order.
 void ShowProgramError(WindowRef owner, const std::exception& error);
 
 // Runs a step that no window's event guards (the program's start): an error it raises is shown

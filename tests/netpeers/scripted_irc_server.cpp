@@ -1,7 +1,8 @@
 #include "tests/netpeers/scripted_irc_server.h"
 
-ScriptedIrcServer::ScriptedIrcServer(Script script) : script_(std::move(script)) {
-    listener_.Listen("127.0.0.1", 0);
+ScriptedIrcServer::ScriptedIrcServer(Script script, std::uint16_t port)
+    : script_(std::move(script)) {
+    listener_.Listen("127.0.0.1", port);
     thread_ = std::thread([this] {
         while (!stop_) {
             net::TcpSocket socket;

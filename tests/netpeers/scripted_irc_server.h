@@ -18,10 +18,11 @@ class ScriptedIrcServer {
     // closes when the script returns.
     using Script = std::function<void(LineConnection&, int connection)>;
 
-    explicit ScriptedIrcServer(Script script);
+    // Listens on port, any free one when 0 (see Port()).
+    explicit ScriptedIrcServer(Script script, std::uint16_t port = 0);
     ~ScriptedIrcServer();
 
-    std::uint16_t Port() const { return listener_.Port(); }
+    std::uint16_t Port() const { return listener_.Port(); }  // 0 when it could not listen
     int Connections() const { return connections_; }
     // Every line received so far, on every connection.
     std::vector<std::string> Lines() const;

@@ -1,13 +1,18 @@
 // The report's IRC client against a scripted server (what a real one cannot be made to do)
 // and against ngircd started for the test: registration, welcome, joins, PING, the nick in
-// use, silence past the idle limit, garbage, failed attempts with their pause, quit, and the
-// notifications of a replaced connection.
+// use, silence past the idle limit, garbage, failed attempts with their pause, quit, the
+// notifications of a replaced connection, and peers that would hold a caller that waited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "platform/net/name_lookup.h"
 #include "reporting/irc_client.h"
 #include "tests/netpeers/free_port.h"
 #include "tests/netpeers/irc_observer.h"
@@ -264,6 +269,158 @@ TEST(IrcClientScripted, DestructionEndsWithinASecondInEveryState) {
             if (!waitForLogin) std::this_thread::sleep_for(milliseconds(100));
         }
         EXPECT_LT(steady_clock::now() - start, milliseconds(waitForLogin ? 3000 : 1300));
+    }
+}
+
+// The far side of a connection that never lets the client on: a server that welcomes the nick
+// and then stops reading, one that reads and never answers, one whose queue of connections is
+// full (the connect hangs), or a name lookup that hangs.
+enum class PeerKind { StopsReading, NeverAnswers, QueueFull, LookupHangs };
+
+class Peer {
+  public:
+    explicit Peer(PeerKind kind) {
+        switch (kind) {
+            case PeerKind::StopsReading:
+                server_ = std::make_unique<ScriptedIrcServer>([this](LineConnection& c, int) {
+                    WelcomeAfterRegistration(c, kWait);
+                    while (!over_)
+                        std::this_thread::sleep_for(milliseconds(20));
+                });
+                port = server_->Port();
+                break;
+            case PeerKind::NeverAnswers:
+                server_ = std::make_unique<ScriptedIrcServer>([this](LineConnection& c, int) {
+                    while (!over_)
+                        c.Drain(50);
+                });
+                port = server_->Port();
+                break;
+            case PeerKind::QueueFull:
+                listener_.Listen("127.0.0.1", 0);
+                port = listener_.Port();
+                for (int i = 0; i < 64; ++i) {
+                    net::TcpSocket queued;
+                    if (!queued.Connect(host, port, 200, nullptr)) break;
+                    queued_.push_back(std::move(queued));
+                }
+                break;
+            case PeerKind::LookupHangs:
+                host = "irc.slow.invalid";
+                port = 6667;
+                resolver_.emplace([released = released_](const std::string&, std::uint16_t,
+                                                         std::vector<net::HostAddress>&) {
+                    // Long enough that a caller waiting for it would show.
+                    for (int i = 0; i < 300 && !*released; ++i)
+                        std::this_thread::sleep_for(milliseconds(10));
+                    return false;
+                });
+                break;
+        }
+    }
+    ~Peer() {
+        over_ = true;
+        *released_ = true;
+    }
+
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;
+
+  private:
+    std::atomic<bool> over_{false};
+    std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<ScriptedIrcServer> server_;
+    net::TcpListener listener_;
+    std::vector<net::TcpSocket> queued_;
+    std::optional<net::ScopedNameResolver> resolver_;
+};
+
+// Every call that the GUI thread makes returns at once, whatever the peer does: the network is
+// the client's threads' business. Only the destruction at the program's end waits for them, a
+// bounded while, so that a quit line can still go out.
+TEST(IrcClientScripted, CallsOfTheGuiThreadReturnAtOnceWhateverThePeerDoes) {
+    // What the window's replies may take; a wait on the network takes the full 2 s, 5 s or 15 s.
+    constexpr auto kAtOnce = milliseconds(500);
+    const struct {
+        const char* what;
+        PeerKind peer;
+        int sendTimeoutMs;
+        std::vector<E> first;  // what the client reports before the flood of lines
+        bool sendFails;        // the flood fills the send buffer until the send gives up
+    } cases[] = {
+        {"stops reading, the send gives up",
+         PeerKind::StopsReading,
+         2000,
+         {E::Connected, E::LoggedIn},
+         true},
+        {"stops reading, a send stuck at the end",
+         PeerKind::StopsReading,
+         5000,
+         {E::Connected, E::LoggedIn},
+         false},
+        {"never answers", PeerKind::NeverAnswers, 5000, {E::Connected}, false},
+        {"queue of connections full", PeerKind::QueueFull, 5000, {}, false},
+        {"name lookup hangs", PeerKind::LookupHangs, 5000, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Peer peer(c.peer);
+        std::vector<E> events;
+        steady_clock::duration longest{};
+        std::string longestCall;
+        auto client = std::make_unique<IrcClient>();
+        const auto timed = [&](const char* name, const auto& call) {
+            const auto start = steady_clock::now();
+            call();
+            const auto took = steady_clock::now() - start;
+            if (took > longest) {
+                longest = took;
+                longestCall = name;
+            }
+        };
+        const auto take = [&] {
+            timed("State", [&] { client->State(); });
+            timed("TakeNotifications", [&] {
+                for (const IrcNotification& n : client->TakeNotifications())
+                    events.push_back(n.event);
+            });
+        };
+        const auto failed = [&] {
+            return std::find(events.begin(), events.end(), E::ServerError) != events.end();
+        };
+        // Lines as fast as they are taken, for ms, or until the send gives up when that is
+        // awaited (the socket's buffers hold some megabytes first).
+        const auto flood = [&](milliseconds ms) {
+            const std::string text(400, 'z');
+            for (const auto end = steady_clock::now() + ms; steady_clock::now() < end;) {
+                timed("Say", [&] { client->Say("#nhl", text); });
+                timed("Join", [&] { client->Join("#nhl"); });
+                take();
+                if (c.sendFails && failed()) break;
+            }
+        };
+        Prepare(*client, peer.port);
+        client->Host = peer.host;
+        client->Times.sendTimeoutMs = c.sendTimeoutMs;
+        client->Times.firstPauseMs = 5000;
+
+        timed("Connect", [&] { client->Connect(); });
+        for (const auto end = steady_clock::now() + milliseconds(500); steady_clock::now() < end;) {
+            take();
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        EXPECT_EQ(events, c.first);
+        flood(milliseconds(c.sendFails ? 30000 : 1000));
+        EXPECT_EQ(failed(), c.sendFails);
+        timed("Quit", [&] { client->Quit("NHL09 PKW IRC connection closed."); });
+        timed("Disconnect", [&] { client->Disconnect(); });
+        timed("Connect", [&] { client->Connect(); });
+        flood(milliseconds(200));
+        EXPECT_LT(longest, kAtOnce) << longestCall;
+
+        const auto start = steady_clock::now();
+        client.reset();
+        EXPECT_LT(steady_clock::now() - start, milliseconds(1500));
     }
 }
 

@@ -19,8 +19,8 @@ TEST(ErrorBox, AStepsErrorIsShownAndReportedAsFalse) {
         const char* box;  // nullptr: no box
     } cases[] = {
         {"runs through", [] {}, true, nullptr},
-        {"program error", [] { throw ProgramError("Cannot create file C:\\Logs\\\xE9.log"); }, false,
-         "Cannot create file C:\\Logs\\\xC3\xA9.log"},
+        {"program error", [] { throw ProgramError("Cannot create file C:\\Logs\\\xE9.log"); },
+         false, "Cannot create file C:\\Logs\\\xC3\xA9.log"},
         {"no memory", [] { throw std::bad_alloc(); }, false, "std::bad_alloc"},
         {"not an exception class", [] { throw 42; }, false,
          "An unexpected error stopped the program"},
@@ -40,7 +40,8 @@ TEST(ErrorBox, AStepsErrorIsShownAndReportedAsFalse) {
 }
 
 // Errors raised while a box is open (its message loop runs the timers): what is shown after it,
-// and never a second box over it.
+// and never a second box over it. Several errors raised at once (one tick's) enter the queue
+// together before their first box opens.
 TEST(ErrorBox, OneBoxAtATimeLaterErrorsWaitOrAreDropped) {
     const auto raise = [](std::vector<std::string> texts) {
         return [texts] {
@@ -49,21 +50,37 @@ TEST(ErrorBox, OneBoxAtATimeLaterErrorsWaitOrAreDropped) {
         };
     };
     std::vector<std::string> many;
-    for (int i = 0; i < 12; ++i) many.push_back("failure " + std::to_string(i));
+    for (int i = 0; i < 12; ++i)
+        many.push_back("failure " + std::to_string(i));
     const struct {
         const char* what;
-        std::vector<std::string> first;                 // the error that opens the box
+        std::vector<std::string> first;                   // the error that opens the box
         std::vector<std::vector<std::string>> meanwhile;  // raised while it is open
-        std::vector<std::string> boxes;                 // every box shown, in order
+        std::vector<std::string> boxes;                   // every box shown, in order
     } cases[] = {
-        {"repeats of the open box's text are dropped", {"site down"},
-         {{"site down"}, {"site down"}}, {"site down"}},
-        {"another text waits, its repeats are dropped", {"site down"},
+        {"repeats of the open box's text are dropped",
+         {"site down"},
+         {{"site down"}, {"site down"}},
+         {"site down"}},
+        {"another text waits, its repeats are dropped",
+         {"site down"},
          {{"disk full"}, {"site down"}, {"disk full"}, {"no log"}},
          {"site down", "disk full", "no log"}},
-        {"several at once: each on its own", {"a", "a", "b"}, {{"b", "c"}},
-         {"a", "b", "c", "a", "b"}},
-        {"the oldest waiting gives way", {"open"}, {many},
+        {"several at once: each text once, in order",
+         {"a", "b", "a", "c", "b"},
+         {},
+         {"a", "b", "c"}},
+        {"raised while a batch's first box is open: behind the batch",
+         {"a", "b"},
+         {{"c"}},
+         {"a", "b", "c"}},
+        {"a batch while a box is open: checked against what waits",
+         {"a", "a", "b"},
+         {{"b", "c"}, {"c", "a", "d"}},
+         {"a", "b", "c", "d"}},
+        {"the oldest waiting gives way",
+         {"open"},
+         {many},
          {"open", "failure 4", "failure 5", "failure 6", "failure 7", "failure 8", "failure 9",
           "failure 10", "failure 11"}},
     };
@@ -75,11 +92,13 @@ TEST(ErrorBox, OneBoxAtATimeLaterErrorsWaitOrAreDropped) {
         dialogs.whileOpen = [&] {
             if (raised) return;
             raised = true;
-            for (const auto& texts : c.meanwhile) EXPECT_FALSE(RunShowingErrors(3, raise(texts)));
+            for (const auto& texts : c.meanwhile)
+                EXPECT_FALSE(RunShowingErrors(3, raise(texts)));
         };
         EXPECT_FALSE(RunShowingErrors(3, raise(c.first)));
         std::vector<std::string> boxes;
-        for (const auto& box : dialogs.shown) boxes.push_back(box.text);
+        for (const auto& box : dialogs.shown)
+            boxes.push_back(box.text);
         EXPECT_EQ(boxes, c.boxes);
         EXPECT_EQ(dialogs.mostOpen, 1);
         EXPECT_EQ(dialogs.open, 0);

@@ -1,4 +1,4 @@
-#include "platform/os/step_failures.h"
+#include "app/step_failures.h"
 
 #include <string>
 #include <utility>
