@@ -14,8 +14,8 @@
 #include "platform/os/os_services.h"
 
 void TForm1::CheckRoster() {
-    // A failed report post ends the statistics pass only: the roster is checked all the same,
-    // and the error raised after it.
+    // A report that cannot be handed over ends the statistics pass only: the roster is checked all
+    // the same, and the error raised after it.
     StepFailures failures;
     failures.Run([this] { readstat(); });
     failures.Run([this] { RebuildRoster(); });

@@ -143,4 +143,7 @@ void TForm1::IrcDisconnect() {
 void TForm1::CloseLiveReports() {
     SendIrcQuit();
     IrcDisconnect();
+    // The program is ending: the post in flight is given until its deadline, and the posts
+    // still waiting are dropped.
+    IdHTTP1.Close();
 }

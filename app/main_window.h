@@ -12,7 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form_model.h"
 #include "platform/ui/grid_model.h"
-#include "reporting/http_form_post.h"
+#include "reporting/http_report_sender.h"
 #include "reporting/irc_client.h"
 
 class StepFailures;
@@ -64,10 +64,10 @@ class TForm1 : public FormModel {
     ToolButtonModel RzToolButton7;  // exit
     ButtonModel RzBitBtn1;          // opens the help window as well
 
-    TimerModel Timer1;        // the polling tick
-    TimerModel IRCLiveTimer;  // the IRC keep-alive
-    IrcClient XiRCSock1;      // the IRC report's connection
-    HttpFormPost IdHTTP1;     // the HTTP report's posts; keeps the site's cookies
+    TimerModel Timer1;         // the polling tick
+    TimerModel IRCLiveTimer;   // the IRC keep-alive
+    IrcClient XiRCSock1;       // the IRC report's connection
+    HttpReportSender IdHTTP1;  // the HTTP report's posts, off the GUI thread; keeps the cookies
     FileDialogOptions OpenDialog1;
 
     LanguageManager bsPolyglotManager1;
@@ -147,11 +147,15 @@ class TForm1 : public FormModel {
     void XiRCSock1DisConnect();
     void XiRCSock1ServerError();
     void IRCLiveTimerTimer();
-    // One HTTP report request carrying fragment; raises ProgramError when it fails.
+    // One HTTP report request carrying fragment, formed now and handed to the sender, which
+    // posts it in turn; raises ProgramError when no report host is set or the sender refuses it.
     void postsummary(const std::string& fragment);
     // Hands the IRC client's waiting notifications to the handlers above, in the order they
     // arose (GUI thread; the view calls it when the client wakes it).
     void DeliverIrcNotifications();
+    // Raises the failed HTTP posts' errors, in the order they failed (GUI thread; the view
+    // calls it when the sender wakes it).
+    void DeliverHttpFailures();
 
     // The help window, once it has been opened.
     THelpSupport* HelpWindow() const { return helpSupport_.get(); }

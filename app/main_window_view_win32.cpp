@@ -22,6 +22,8 @@ constexpr int kLabelLine = 16;
 constexpr int kMinWidth = 560, kMinHeight = 440;  // the smallest the user may make the window
 // Posted by the IRC client's threads: its notifications wait for the GUI thread.
 constexpr UINT kIrcNotifications = WM_APP + 1;
+// Posted by the HTTP report's sender: a failed post's error waits for the GUI thread.
+constexpr UINT kHttpFailures = WM_APP + 2;
 
 ControlRect ToRect(const Box& box) {
     return {box.x, box.y, box.width, box.height};
@@ -96,6 +98,7 @@ void Form1View::CreateControls() {
     AddTimer(ids::kIRCLiveTimer, form_.IRCLiveTimer);
     form_.XiRCSock1.SetWake(
         [hwnd = Hwnd()] { PostMessageW(hwnd, kIrcNotifications, 0, 0); });
+    form_.IdHTTP1.SetWake([hwnd = Hwnd()] { PostMessageW(hwnd, kHttpFailures, 0, 0); });
 }
 
 void Form1View::Layout(int clientWidth, int clientHeight) {
@@ -169,6 +172,7 @@ void Form1View::OnClose() {
     }
     RunEvent([this] { form_.DoClose(); });
     form_.XiRCSock1.SetWake(nullptr);
+    form_.IdHTTP1.SetWake(nullptr);
     form_.Visible = false;
     DestroyWindow(Hwnd());
 }
@@ -246,6 +250,9 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
         }
         case kIrcNotifications:
             RunEvent([this] { form_.DeliverIrcNotifications(); });
+            return true;
+        case kHttpFailures:
+            RunEvent([this] { form_.DeliverHttpFailures(); });
             return true;
         case WM_DESTROY:
             PostQuitMessage(0);

@@ -142,7 +142,7 @@ void TForm1::TickSteps(StepFailures& failures) {
         }
     }
 
-    // A failed event post ends the pass, its last step, and nothing after it.
+    // An event row that cannot be handed over ends the pass, its last step, and nothing after it.
     if (IrcReporting() || state.HttpLive) failures.Run([this] { readstat(); });
 
     bool ended = false;

@@ -80,6 +80,10 @@ void HttpRecorder::Serve(net::TcpSocket& client) {
                     break;
             }
             break;
+        case Reply::Late:
+            wait(3000);
+            client.SendAll("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nstored", 2000);
+            break;
         case Reply::SlowBody:
             client.SendAll("HTTP/1.0 200 OK\r\n\r\n", 2000);
             for (int i = 0; i < 50 && !stop_; ++i) {

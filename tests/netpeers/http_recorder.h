@@ -1,7 +1,8 @@
 #pragma once
 // A report site for the tests on 127.0.0.1: it keeps every request's raw bytes and answers
 // each with the next reply of its script (then with a plain 200): a success that sets a
-// cookie, an error status, a redirect, silence, or a body that trickles in slowly.
+// cookie, an error status, a redirect, silence, a body that trickles in slowly, or a success
+// that comes 3 s late.
 
 #include <atomic>
 #include <deque>
@@ -14,7 +15,7 @@
 
 class HttpRecorder {
   public:
-    enum class Reply { Ok, OkWithCookie, ServerError, Redirect, Silence, SlowBody };
+    enum class Reply { Ok, OkWithCookie, ServerError, Redirect, Silence, SlowBody, Late };
 
     HttpRecorder();
     ~HttpRecorder();

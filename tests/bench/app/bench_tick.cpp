@@ -1,6 +1,7 @@
 // The cost of the polling tick, of the address search and of the statistics pass, on the program's
 // models beside a fake game process that serves the simulated game's image and counts what is asked
-// of it.
+// of it; and a reporting tick's cost while the report site holds a post beside its cost while
+// the site is idle.
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include "app/main_window.h"
 #include "app/program_forms.h"
 #include "gameaccess/game_access.h"
+#include "platform/net/tcp_socket.h"
 #include "platform/os/filesystem.h"
+#include "tests/netpeers/http_recorder.h"
 #include "tests/unit/support/fake_desktop.h"
 #include "tests/unit/support/fake_dialogs.h"
 #include "tests/unit/support/fake_form_host.h"
@@ -39,12 +42,14 @@ struct Cost {
     int reads = 0;
 };
 
-// Runs work `runs` times; the counts are those of one run.
-template <typename Work>
-Cost Measure(FakeGameProcess& game, int runs, Work work) {
+// Runs work `runs` times, each after an unmeasured before(); the counts are those of one run.
+template <typename Work, typename Before = void (*)()>
+Cost Measure(
+    FakeGameProcess& game, int runs, Work work, Before before = [] {}) {
     std::vector<double> times;
     Cost cost;
     for (int i = 0; i < runs; ++i) {
+        before();
         const int opens = game.opens, reads = game.reads;
         const auto start = Clock::now();
         work();
@@ -126,6 +131,35 @@ int main() {
     const Cost pass = Measure(game, 200, [] { Form1->readstat(); });
     const Cost passEach = Measure(game, 200, [] { Form1->readstatValueByValue(); });
 
+    // A reporting tick: the statistics pass runs, and one event row is handed to the sender.
+    // Beside an idle sender (its last post ended at a site that answers at once), and while a
+    // site that accepts and never answers holds a post in flight (a first post takes it there;
+    // its deadline is 5 s, far beyond the measured ticks).
+    MainState().HttpLive = true;
+    const auto reportingTick = [] {
+        Form1->Timer1Timer();
+        Form1->postsummary("<tr><td>1</td><td>05:12</td><td>GOAL (1:0)</td></tr>");
+    };
+    Cost idleSite, heldPost;
+    bool heldThroughout = false;
+    {
+        HttpRecorder site;
+        MainState().ReportHost = site.Address();
+        idleSite = Measure(game, 500, reportingTick, [] { Form1->IdHTTP1.WaitUntilIdle(5000); });
+        Form1->IdHTTP1.WaitUntilIdle(5000);
+    }
+    {
+        net::TcpListener silent;  // takes the connection into its backlog and never answers
+        silent.Listen("127.0.0.1", 0);
+        MainState().ReportHost = "http://127.0.0.1:" + std::to_string(silent.Port());
+        Form1->postsummary("<tr><td>held</td></tr>");
+        heldPost = Measure(game, 500, reportingTick);
+        heldThroughout = !Form1->IdHTTP1.WaitUntilIdle(0);
+        // Closing the listener resets the held connection: the post fails at once.
+    }
+    Form1->IdHTTP1.Close();
+    MainState().HttpLive = false;
+
     std::printf(
         "bench_tick: the program's models beside a fake NHL 09 process (35,788,048-byte "
         "image)\n");
@@ -142,5 +176,10 @@ int main() {
                 pass.medianMs);
     std::printf("statistics pass, one read a value: %d reads, %d opens, %.3f ms\n", passEach.reads,
                 passEach.opens, passEach.medianMs);
+    std::printf("%-28s %8s %8s\n", "reporting tick (pass + post)", "best", "median");
+    std::printf("%-28s %6.3f ms %6.3f ms\n", "  no post in flight", idleSite.bestMs,
+                idleSite.medianMs);
+    std::printf("%-28s %6.3f ms %6.3f ms%s\n", "  a post in flight (held)", heldPost.bestMs,
+                heldPost.medianMs, heldThroughout ? "" : "  (the post was not held throughout!)");
     return MainState().GameAddresses.homegoal > 0 ? 0 : 1;
 }

@@ -1,31 +1,46 @@
 // The real program's live reports under Wine: with both toolbar toggles on, a whole simulated
 // match reaches the IRC channel (ngircd on 127.0.0.1:6667, watched by an observer) and the
 // report site (a recorder inside this test) with exactly the report's lines and fragments in
-// order, and both toggles are off after the match.
+// order, and both toggles are off after the match. A report site that is slow or never answers
+// holds neither the window nor the match's record.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "app/control_ids.h"
-#include "platform/os/program_error.h"
+#include "gamelog/game_log_decoder.h"
+#include "gamelog/log_checker_window_view_win32.h"
 #include "platform/os/filesystem.h"
+#include "platform/os/program_error.h"
 #include "platform/os/wide_text_win32.h"
 #include "reporting/http_form_post.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/app/program_driver.h"
+#include "tests/e2e/logcheck/checker_driver.h"
 #include "tests/e2e/support/screen_capture.h"
 #include "tests/netpeers/http_recorder.h"
 #include "tests/netpeers/irc_observer.h"
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
 const std::string C = "\x03";
+// The working site's match log, kept by the first match of this suite for the later ones.
+std::wstring WorkingSiteLogs() {
+    wchar_t here[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, here);
+    return std::wstring(here) + L"\\kept_working_site_logs\\";
+}
 
 // A form value as the report encodes it, decoded.
 std::string FormDecode(const std::string& encoded) {
@@ -217,6 +232,7 @@ TEST_F(ReportedMatch, WholeMatchWithBothReportsOn) {
     EXPECT_EQ(lines, expected.lines);
     ExpectFragments(site.Requests(), expected.fragments);
 
+    folder->KeepLogs(WorkingSiteLogs());
     EXPECT_TRUE(program->CloseAndWait());
 }
 
@@ -234,6 +250,7 @@ class BoxAnswerer {
             GetWindowThreadProcessId(window, &owner);
             if (owner == pid_ && IsWindowVisible(window)) open.push_back(window);
         }
+        openNow = open.size();
         mostOpen = std::max(mostOpen, open.size());
         std::erase_if(firstSeen_, [&](const auto& seen) {
             return std::find(open.begin(), open.end(), seen.first) == open.end();
@@ -258,6 +275,7 @@ class BoxAnswerer {
         }
     }
 
+    std::size_t openNow = 0;
     std::size_t mostOpen = 0;
     std::vector<std::string> answered;  // "caption: text" of each box answered
 
@@ -271,6 +289,28 @@ std::vector<std::string> FilesIn(const std::wstring& folder) {
     std::vector<std::string> names = ListFileNames(WideToAnsi(folder));
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// One log and the statistics files of the match's end (the settings choose CSV alone).
+void ExpectLogAndStatFiles(const std::wstring& logs) {
+    const std::vector<std::string> files = FilesIn(logs);
+    ASSERT_EQ(files.size(), 4u);
+    const auto named = [&](const std::string& part, const char* extension) {
+        return std::count_if(files.begin(), files.end(), [&](const std::string& name) {
+            return name.find(part) != std::string::npos && name.ends_with(extension);
+        });
+    };
+    EXPECT_EQ(named("_DET-TOR_", ".log"), 1);
+    for (const char* kind : {"_gamestat__", "_playerstat__", "_teamstat__"})
+        EXPECT_EQ(named(kind, ".csv"), 1) << kind;
+}
+
+// The game log in a folder, "" when there is none.
+std::string LogIn(const std::wstring& folder) {
+    for (const std::string& name : FilesIn(folder)) {
+        if (name.ends_with(".log")) return WideToAnsi(folder) + name;
+    }
+    return {};
 }
 
 // A report site that fails every post costs neither report a line nor the match its record:
@@ -306,19 +346,196 @@ TEST_F(ReportedMatch, AFailingReportSiteCostsNoLineAndNoRecord) {
     EXPECT_EQ(WithoutKeepAlives(observer.Messages()), expected.lines);
     EXPECT_EQ(StatusText(status, 3), L"IRC: disconnected");
 
-    // One log and the statistics files of the match's end (the settings choose CSV alone).
-    const std::vector<std::string> files = FilesIn(logs);
-    ASSERT_EQ(files.size(), 4u);
-    const auto named = [&](const std::string& part, const char* extension) {
-        return std::count_if(files.begin(), files.end(), [&](const std::string& name) {
-            return name.find(part) != std::string::npos && name.ends_with(extension);
-        });
-    };
-    EXPECT_EQ(named("_DET-TOR_", ".log"), 1);
-    for (const char* kind : {"_gamestat__", "_playerstat__", "_teamstat__"})
-        EXPECT_EQ(named(kind, ".csv"), 1) << kind;
+    ExpectLogAndStatFiles(logs);
     EXPECT_TRUE(program->CloseAndWait());
 }
+
+// The main window's replies to WM_NULL, sent every 100 ms from a thread of the test: when each
+// was sent and how long its reply took.
+class ReplyProbe {
+  public:
+    explicit ReplyProbe(HWND window) : thread_([this, window] { Run(window); }) {}
+    ~ReplyProbe() { Stop(); }
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // The longest reply in ms of the messages sent from `from` on, or of those sent before it.
+    long long Longest(SteadyClock::time_point from, bool sentAfter) const {
+        std::lock_guard lock(m_);
+        long long longest = 0;
+        for (const Sample& sample : samples_) {
+            if ((sample.sent >= from) == sentAfter) longest = std::max(longest, sample.replyMs);
+        }
+        return longest;
+    }
+    // The replies over thresholdMs of the messages sent from `from` on: "+seconds:ms" each.
+    std::string SlowSince(SteadyClock::time_point from, long long thresholdMs) const {
+        std::lock_guard lock(m_);
+        std::string slow;
+        for (const Sample& sample : samples_) {
+            if (sample.sent < from || sample.replyMs <= thresholdMs) continue;
+            const auto at =
+                std::chrono::duration_cast<std::chrono::milliseconds>(sample.sent - from);
+            slow += " +" + std::to_string(at.count() / 1000.0).substr(0, 5) +
+                    "s:" + std::to_string(sample.replyMs);
+        }
+        return slow;
+    }
+    std::size_t Sent() const {
+        std::lock_guard lock(m_);
+        return samples_.size();
+    }
+
+  private:
+    struct Sample {
+        SteadyClock::time_point sent;
+        long long replyMs;
+    };
+    void Run(HWND window) {
+        while (!stop_) {
+            const auto sent = SteadyClock::now();
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
+            const auto took =
+                std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - sent);
+            {
+                std::lock_guard lock(m_);
+                samples_.push_back({sent, took.count()});
+            }
+            std::this_thread::sleep_until(sent + std::chrono::milliseconds(100));
+        }
+    }
+
+    mutable std::mutex m_;
+    std::vector<Sample> samples_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;  // last: it starts once the rest is made
+};
+
+// The log checker of a program of its own on two logs: it must find no rules or settings
+// "changed on fly".
+void ExpectNoChangeOnTheFly(const std::string& log, const std::string& other) {
+    ProgramFolder folder(L"reports_checker");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    CheckerDriver checker(program);
+    ASSERT_TRUE(checker.Open());
+    checker.Pick(checker_ids::kRzButtonEdit1, log);
+    checker.Pick(checker_ids::kRzButtonEdit2, other);
+    const auto text = checker.CheckAndCopy();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(Contains(*text, L"Log from user: NHL09PKW")) << WideToUtf8(*text);
+    EXPECT_FALSE(Contains(*text, L"changed on fly")) << WideToUtf8(*text);
+    checker.Close();
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// A report site that holds each post for 3 s, or never answers (each post then fails at its
+// 5 s deadline): the window answers at once throughout the match once the game's address
+// search is done, the match's record is the working site's, the channel hears everything, and
+// each post reaches the site once, in order.
+struct SlowSite {
+    const wchar_t* folder;
+    HttpRecorder::Reply reply;
+};
+
+class SlowSiteMatch : public ReportedMatch, public ::testing::WithParamInterface<SlowSite> {};
+
+TEST_P(SlowSiteMatch, HoldsNeitherTheWindowNorTheRecord) {
+    const SlowSite& c = GetParam();
+    const bool answers = c.reply == HttpRecorder::Reply::Late;
+    site.Script(std::vector(100, c.reply));
+    StartWithBothReportsOn(c.folder);
+    ReplyProbe probe(main);
+    SimulatedGame game(*folder, gamesim::Kind::Nhl09, L"nhl09_full_match.txt");
+    ASSERT_TRUE(game.Started());
+    // Each failed post's box is answered a second and a half after it opens.
+    BoxAnswerer boxes(program->Process().pid(), 1500);
+    ASSERT_TRUE(boxes.PollUntil(
+        [&] { return StatusText(status, 1) == L" NHL status: Active NHL09"; }, 30000));
+    const auto searched = SteadyClock::now();
+    const std::wstring logs = folder->Path() + L"Logs\\";
+    const auto ended = [&] {
+        return Picture(main, ids::kHTTPButton) == 58 && Picture(main, ids::kIRCBotton) == 54 &&
+               FilesIn(logs).size() == 4;
+    };
+    ASSERT_TRUE(boxes.PollUntil(ended, 120000));
+    const auto endSeen =
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - searched);
+    const MatchReports expected = ExpectedReports();
+    if (answers) {
+        // The posts still waiting at the end go on, 3 s each.
+        EXPECT_TRUE(boxes.PollUntil(
+            [&] { return site.Requests().size() == expected.fragments.size(); }, 90000));
+    }
+    probe.Stop();
+    const long long longest = probe.Longest(searched, true);
+    std::printf(
+        "[ figures  ] %ls: %zu WM_NULL sent; longest reply after the search %lld ms, "
+        "during it %lld ms; %zu of %zu posts reached the site by the match's end\n",
+        c.folder, probe.Sent(), longest, probe.Longest(searched, false), site.Requests().size(),
+        expected.fragments.size());
+    std::printf("[ figures  ] the end seen at +%llds; replies over 100 ms after the search:%s\n",
+                static_cast<long long>(endSeen.count() / 1000),
+                probe.SlowSince(searched, 100).c_str());
+    EXPECT_LE(longest, 500);
+
+    ASSERT_TRUE(observer.WaitForCommand("QUIT", 10000));
+    EXPECT_NE(observer.Commands("QUIT").front().find("NHL09 PKW IRC connection closed."),
+              std::string::npos);
+    EXPECT_EQ(WithoutKeepAlives(observer.Messages()), expected.lines);
+    ExpectLogAndStatFiles(logs);
+
+    if (answers) {
+        EXPECT_TRUE(boxes.answered.empty());
+        ExpectFragments(site.Requests(), expected.fragments);
+        EXPECT_TRUE(program->CloseAndWait());
+    } else {
+        for (const std::string& box : boxes.answered)
+            EXPECT_EQ(box, "Error: The report site 127.0.0.1 did not answer within 5 seconds");
+        // Closed while posts wait: the one in flight is given its deadline, the others are
+        // dropped. What got through is the match's first posts, each once, in order.
+        EXPECT_TRUE(boxes.PollUntil([&] { return boxes.openNow == 0; }, 5000));
+        const auto closing = SteadyClock::now();
+        EXPECT_TRUE(program->CloseAndWait());
+        const auto closeMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - closing)
+                .count();
+        std::printf("[ figures  ] closing with a post in flight took %lld ms\n", closeMs);
+        EXPECT_LE(closeMs, 5000 + 2000);
+        const std::vector<std::string> through = site.Requests();
+        ASSERT_GE(through.size(), 1u);
+        ASSERT_LT(through.size(), expected.fragments.size());
+        ExpectFragments(through, std::vector<std::string>(
+                                     expected.fragments.begin(),
+                                     expected.fragments.begin() + std::ptrdiff_t(through.size())));
+        Sleep(1000);
+        EXPECT_EQ(site.Requests().size(), through.size());
+    }
+
+    // The record: every section of the log as the working site's run wrote it (the header's
+    // times differ), and the checker finds nothing changed on the fly between the two.
+    const std::string log = LogIn(logs);
+    const std::string working = LogIn(WorkingSiteLogs());
+    ASSERT_FALSE(working.empty()) << "the working site's run (this suite's first) kept no log";
+    DecodedGameLog mine, theirs;
+    ASSERT_EQ(DecodeGameLog(ReadWholeFile(log).value_or(""), mine), LogDecodeOutcome::Decoded);
+    ASSERT_EQ(DecodeGameLog(ReadWholeFile(working).value_or(""), theirs),
+              LogDecodeOutcome::Decoded);
+    for (std::size_t i = 0; i < kLogSectionCount; ++i)
+        EXPECT_EQ(mine.Sections[i], theirs.Sections[i]) << "section " << i;
+    ExpectNoChangeOnTheFly(log, working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, SlowSiteMatch,
+    ::testing::Values(SlowSite{L"reports_late_site", HttpRecorder::Reply::Late},
+                      SlowSite{L"reports_silent_site", HttpRecorder::Reply::Silence}),
+    [](const auto& info) {
+        return info.param.reply == HttpRecorder::Reply::Late ? "Late" : "Silent";
+    });
 
 // The form post on Winsock: a slow or silent site ends within the deadline, a redirect is
 // not followed, a success's cookies come back with the next post.

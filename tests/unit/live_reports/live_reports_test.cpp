@@ -1,13 +1,17 @@
 // The main window's live reports through a simulated match: the toolbar toggles, the IRC
 // client's notifications and status texts, the banner, the lines of the tick, the keep-alive,
-// the HTTP posts, and what a failed post or a dead server leaves behind.
+// the HTTP posts, and what a failed post, a site that holds every post or a dead server leaves
+// behind.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/main_module_state.h"
 #include "app/main_window.h"
 #include "app/settings_keys.h"
+#include "gamelog/game_log_decoder.h"
 #include "gamelog/log_file_names.h"
 #include "platform/os/clock.h"
 #include "platform/os/filesystem.h"
@@ -18,6 +22,7 @@
 #include "tests/netpeers/irc_observer.h"
 #include "tests/netpeers/scripted_irc_server.h"
 #include "tests/unit/app/game_fixture.h"
+#include "tests/unit/reporting/held_poster.h"
 #include "tests/unit/reporting/ngircd_process.h"
 
 namespace {
@@ -60,6 +65,12 @@ class LiveReports : public GameFixture {
         return DeliverUntil([&] { return Form1->StatusBar1.Panels[3].Text == text; });
     }
     bool ShowsOn(const ToolButtonModel& b) { return b.ImageIndex == b.DownIndex; }
+    // Once every post handed over has ended, their failures as the window's sender hands them
+    // back (the error box shows them).
+    void DeliverHttpFailures() {
+        ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
+        RunShowingErrors(Form1->Handle, [] { Form1->DeliverHttpFailures(); });
+    }
     // The summary as the statistics pass leaves it: its titles, and an empty row or events.
     void SummaryTitles() {
         GridModel& grid = Form1->SummaryGrid;
@@ -138,6 +149,7 @@ TEST_F(LiveReportsNgircd, WholeMatchWithBothReportsOn) {
     ASSERT_TRUE(observer.WaitForCommand("QUIT", kWait));
     EXPECT_NE(observer.Commands("QUIT").front().find("NHL09 PKW IRC connection closed."),
               std::string::npos);
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
 
     const std::string frame = "<<<< " + std::string(41, '*') + " >>>";
     std::vector<std::string> expected = {
@@ -322,18 +334,25 @@ TEST_F(LiveReports, FailedPostsLeaveTheOtherReportAlone) {
     Form1->HTTPButton.OnClick();
     TickClock(1200, 2);
     TickClock(1199, 1);
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
     ASSERT_EQ(site.Requests().size(), 1u);
 
     site.Script({HttpRecorder::Reply::ServerError});
     Set("period 1\nclock 1200");
-    EXPECT_THROW(Tick(), ProgramError);
+    Tick();
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
+    EXPECT_THROW(Form1->DeliverHttpFailures(), ProgramError);
     Tick();  // neither the post nor the IRC line is tried again
     Tick();
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
     ASSERT_EQ(site.Requests().size(), 2u);
+    EXPECT_NO_THROW(Form1->DeliverHttpFailures());
 
     site.Script({HttpRecorder::Reply::Redirect});
     Set("goals 0 2\nend 0");
-    EXPECT_THROW(Tick(), ProgramError);
+    Tick();
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
+    EXPECT_THROW(Form1->DeliverHttpFailures(), ProgramError);
     EXPECT_FALSE(s.IrcLive);
     EXPECT_FALSE(s.HttpLive);
     EXPECT_FALSE(s.HttpGameStarted);
@@ -354,6 +373,47 @@ TEST_F(LiveReports, FailedPostsLeaveTheOtherReportAlone) {
     EXPECT_EQ(site.Requests().size(), 3u);
 }
 
+// What was handed over goes out, in order, whatever follows it: the toggle switched off, the
+// match's end, the next match's header (each post with its own match's identifier).
+TEST_F(LiveReports, HandedPostsGoOutInOrderWhateverFollows) {
+    StartProgram(1);
+    HeldPoster held(std::make_shared<HttpFormPost>());
+    Form1->IdHTTP1.UsePoster(held.Poster());
+    Form1->HTTPButton.OnClick();
+    TickClock(1200, 2);
+    TickClock(1199, 1);
+    Set("period 1\nclock 1200");
+    Tick();
+    Form1->HTTPButton.OnClick();  // off: the two posts handed over stay
+    Set("period 2\nclock 1200");
+    Tick();
+    Form1->HTTPButton.OnClick();
+    Set("goals 1 0\nend 0");
+    Tick();
+    EXPECT_FALSE(s.HttpLive);
+    // The next match, reported from its start.
+    Set("home BOS Boston Bruins\naway MTL Montreal Canadiens\nperiod 0\ngoals 0 0\nend 1");
+    TickClock(1200, 2);
+    Form1->HTTPButton.OnClick();
+    TickClock(1199, 1);
+    EXPECT_TRUE(site.Requests().empty());
+    held.Release();
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
+
+    const std::vector<std::string> requests = site.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    const std::string first = "DET_vs_TOR HTTP/1.0", next = "BOS_vs_MTL HTTP/1.0";
+    const std::string matches[] = {first, first, first, next};
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        EXPECT_NE(requests[i].substr(0, requests[i].find("\r\n")).find(matches[i]),
+                  std::string::npos)
+            << i;
+    EXPECT_NE(PostedFragment(0).find(">DET vs TOR<br>"), std::string::npos);
+    EXPECT_EQ(PostedFragment(1), "<tr><td><font color=\"red\">2nd Period started</font></td></tr>");
+    EXPECT_NE(PostedFragment(2).find("Final score: DET[1] - [0]TOR"), std::string::npos);
+    EXPECT_NE(PostedFragment(3).find(">BOS vs MTL<br>"), std::string::npos);
+}
+
 // Both reports on through the shipped match, ticked as the window's timer runs the tick (an
 // error it raises goes to the error box), against an IRC server that keeps every line.
 class ReportedMatch : public LiveReports {
@@ -368,6 +428,9 @@ class ReportedMatch : public LiveReports {
         StartProgram(irc->Port());
         LoadScript(std::string(PW_SCRIPTS_DIR) + "/nhl09_full_match.txt");
         SetStep(0);
+        BothReportsOn();
+    }
+    void BothReportsOn() {
         Form1->IRCBotton.OnClick();
         ASSERT_TRUE(PanelShows("IRC: joined"));
         Form1->HTTPButton.OnClick();
@@ -376,15 +439,42 @@ class ReportedMatch : public LiveReports {
         RunShowingErrors(Form1->Handle, [] { Form1->Timer1Timer(); });
     }
     // The script's next step a second later, then one tick (which may play the next steps
-    // while its error box is open).
+    // while its error box is open); unless the posts are held, the tick's posts are let end
+    // and their failures reach the error box, as the sender's wake would bring them.
     void PlayNext() {
         SetStep(step++);
         clock.Advance(1);
         moments.push_back(clock.now);
         TimerEvent();
+        if (!postsHeld) DeliverHttpFailures();
     }
-    // What the channel was told after the join's banner, the keep-alives left out; waits for
-    // the quit.
+    void PlayMatch() {
+        while (step <= script.lastStep)
+            PlayNext();
+    }
+    // The program anew, beside the game anew at the script's first step, both reports on.
+    void Restart() {
+        Stop();
+        game.ServeImage(gamesim::BuildImage(kind));
+        StartAndShow();
+        Form1->XiRCSock1.Port = irc->Port();
+        step = 0;
+        moments.clear();
+        SetStep(0);
+        BothReportsOn();
+    }
+    // The sections of the log written at a step's moment.
+    std::array<std::string, kLogSectionCount> LogSections(std::uint32_t atStep) {
+        const std::string name =
+            GameLogFileName("NHL09", s.UserName, "DET", "TOR", moments.at(atStep));
+        DecodedGameLog log;
+        const auto file = ReadWholeFile(s.LogPath + "\\" + name);
+        EXPECT_TRUE(file) << name;
+        EXPECT_EQ(DecodeGameLog(file.value_or(""), log), LogDecodeOutcome::Decoded);
+        return log.Sections;
+    }
+    // What the channel was told after the join's banner of the last game start, the
+    // keep-alives left out; waits for the quit.
     std::vector<std::string> ChannelLines() {
         for (int i = 0; i < 250; ++i) {
             const auto lines = irc->Lines();
@@ -393,7 +483,12 @@ class ReportedMatch : public LiveReports {
         }
         std::vector<std::string> said;
         bool started = false;
-        for (const std::string& line : irc->Lines()) {
+        const std::vector<std::string> all = irc->Lines();
+        const auto lastStart = std::find_if(all.rbegin(), all.rend(), [](const std::string& l) {
+            return l.find("NHL09 Game on") != std::string::npos;
+        });
+        const auto from = lastStart == all.rend() ? all.end() : std::prev(lastStart.base());
+        for (const std::string& line : std::vector<std::string>(from, all.end())) {
             if (line.starts_with("QUIT ")) said.push_back(line);
             const std::string prefix = "PRIVMSG #nhl :";
             if (!line.starts_with(prefix)) continue;
@@ -411,6 +506,7 @@ class ReportedMatch : public LiveReports {
 
     std::unique_ptr<ScriptedIrcServer> irc;
     std::uint32_t step = 0;
+    bool postsHeld = false;  // by a site that holds every post until the test releases it
     std::vector<LocalDateTime> moments;  // the clock at each step's tick
 };
 
@@ -418,6 +514,7 @@ struct SiteCase {
     const char* what;
     bool failing;      // the site answers 500 to every post
     bool boxLeftOpen;  // the first error box stays open until the match is over
+    bool held;         // the site holds every post until the match is over
 };
 
 class ReportedMatchSite : public ReportedMatch, public ::testing::WithParamInterface<SiteCase> {};
@@ -427,11 +524,28 @@ TEST_P(ReportedMatchSite, EveryPostTriedOnceEveryLineSentAndTheMatchRecorded) {
     if (c.failing) site.Script(std::vector(100, HttpRecorder::Reply::ServerError));
     if (c.boxLeftOpen) {
         // The box's message loop keeps the timer running: the match goes on under it.
-        dialogs.whileOpen = [&] {
-            while (step <= script.lastStep) PlayNext();
-        };
+        dialogs.whileOpen = [&] { PlayMatch(); };
     }
-    while (step <= script.lastStep) PlayNext();
+    HeldPoster held(std::make_shared<HttpFormPost>());
+    std::atomic<bool> matchPlayed{false}, releasedByWatch{false};
+    std::thread watch;
+    if (c.held) {
+        Form1->IdHTTP1.UsePoster(held.Poster());
+        postsHeld = true;
+        // A tick that waited for its post would never return: the watch lets it go, late.
+        watch = std::thread([&] {
+            for (int i = 0; i < 600 && !matchPlayed; ++i)
+                std::this_thread::sleep_for(milliseconds(50));
+            if (!matchPlayed) {
+                releasedByWatch = true;
+                held.Release();
+            }
+        });
+    }
+    PlayMatch();
+    matchPlayed = true;
+    if (watch.joinable()) watch.join();
+    EXPECT_FALSE(releasedByWatch) << "a tick waited for its post";
 
     // The end byte falls at step 36: the end is handled at that step's tick.
     constexpr std::uint32_t kEndStep = 36;
@@ -470,13 +584,20 @@ TEST_P(ReportedMatchSite, EveryPostTriedOnceEveryLineSentAndTheMatchRecorded) {
     lines.push_back(C + "9" + std::string(19, '*') + " Game over " + std::string(21, '*'));
     isEvent.resize(lines.size(), false);
 
+    // The channel heard the whole match while the report site had none of it.
+    const std::vector<std::string> said = ChannelLines();
+    if (c.held) {
+        EXPECT_TRUE(site.Requests().empty());
+        EXPECT_EQ(held.Entered(), 1);  // the header in flight, the rest waiting behind it
+        held.Release();
+        DeliverHttpFailures();
+    }
     const std::vector<std::string> requests = site.Requests();
     ASSERT_EQ(requests.size(), fragments.size() + 1);
     EXPECT_NE(PostedFragment(0).find("NHL 09 Game on"), std::string::npos);
     for (std::size_t i = 0; i < fragments.size(); ++i)
         EXPECT_EQ(PostedFragment(i + 1), fragments[i]) << i;
 
-    const std::vector<std::string> said = ChannelLines();
     // The game-on line, the teams, the summary's titles, then the match; then the quit.
     ASSERT_EQ(said.size(), 3 + lines.size() + 1);
     EXPECT_EQ(said[1], C + "5DET vs TOR");
@@ -501,26 +622,41 @@ TEST_P(ReportedMatchSite, EveryPostTriedOnceEveryLineSentAndTheMatchRecorded) {
     // Each failed post reported once; with the box left open, its repeats dropped. Never a
     // second box over the first.
     std::vector<std::string> boxes;
-    for (const auto& box : dialogs.shown) boxes.push_back(box.text);
+    for (const auto& box : dialogs.shown)
+        boxes.push_back(box.text);
     const std::string failed = "The report site 127.0.0.1 answered with the error 500";
     const std::size_t expected = !c.failing ? 0 : c.boxLeftOpen ? 1 : requests.size();
     EXPECT_EQ(boxes, std::vector<std::string>(expected, failed));
     EXPECT_LE(dialogs.mostOpen, 1);
+
+    if (!c.held) return;
+    // The record is the one a working site leaves: every section of the log, the rules
+    // snapshots among them.
+    const auto heldLog = LogSections(kEndStep);
+    EXPECT_EQ(heldLog[kRulesHistorySection].size(), 8u * 30 - 1);
+    postsHeld = false;
+    Restart();
+    PlayMatch();
+    const auto workingLog = LogSections(kEndStep);
+    for (std::size_t i = 0; i < kLogSectionCount; ++i)
+        EXPECT_EQ(heldLog[i], workingLog[i]) << "section " << i;
+    EXPECT_EQ(site.Requests().size(), 2 * requests.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sites, ReportedMatchSite,
-    ::testing::Values(SiteCase{"working", false, false}, SiteCase{"failing", true, false},
-                      SiteCase{"failingUnderAnOpenBox", true, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sites, ReportedMatchSite,
+                         ::testing::Values(SiteCase{"working", false, false, false},
+                                           SiteCase{"failing", true, false, false},
+                                           SiteCase{"failingUnderAnOpenBox", true, true, false},
+                                           SiteCase{"heldUntilTheMatchIsOver", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The end of a match when its files cannot be written: every step still runs, the reports are
 // told, and the errors come after, one box each.
 struct FolderCase {
     const char* what;
     bool logFolderGone;
-    bool logNameTaken;   // a folder of the log's name
-    bool statNameTaken;  // a folder of the team statistics file's name
+    bool logNameTaken;                // a folder of the log's name
+    bool statNameTaken;               // a folder of the team statistics file's name
     std::vector<const char*> errors;  // what the boxes name, in order
 };
 
@@ -564,6 +700,7 @@ TEST_P(ReportedMatchFolder, TheEndRunsEveryStepWhateverTheFilesDid) {
               !c.logFolderGone && !c.statNameTaken);
 
     // The reports' end, and both reports off.
+    ASSERT_TRUE(Form1->IdHTTP1.WaitUntilIdle(kWait));
     ASSERT_EQ(site.Requests().size(), 2u);
     EXPECT_NE(PostedFragment(1).find("Final score: DET[1] - [0]TOR"), std::string::npos);
     const std::vector<std::string> said = ChannelLines();
