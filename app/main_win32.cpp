@@ -18,11 +18,11 @@
 #include "matchdata/game_libraries.h"
 #include "matchsetup/match_setup_view_win32.h"
 #include "matchsetup/match_setup_window.h"
-#include "platform/os/message_pump_win32.h"
 #include "platform/os/os_services_win32.h"
 #include "platform/os/wide_text_win32.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/form_host_win32.h"
+#include "platform/ui/message_pump_win32.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     Win32FormHost host;
     ScopedService<FormHost> installed(Os().forms, &host);
-    SetPumpMessageFilter(&FormView::TranslateKey);
+    Win32MessagePump pump;
+    ScopedService<MessagePump> pumping(Os().pump, &pump);
     RegisterViews(host);
     auto main = std::make_unique<Form1View>(*Form1);
     if (!main->CreateMain()) return 1;
@@ -88,11 +89,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
 
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (FormView::TranslateKey(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Win32FormHost::Deliver(message);
     OleUninitialize();
     return 0;
 }

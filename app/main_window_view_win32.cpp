@@ -47,8 +47,8 @@ bool Form1View::CreateMain() {
 
 void Form1View::CreateControls() {
     SetEscapeCancels(false);  // Esc never ends the program
-    // Made in the tab order: "Start Game", the support button and the tables, as they stand
-    // from the top left; the toolbar's buttons are for the mouse, as on every toolbar.
+    // Made in the tab order: "Start Game", the toolbar (one stop, its buttons reached with the
+    // arrow keys), the support button and the tables, as they stand from the top left.
     startGame_ = &Add<ButtonView>(ids::kStartGame, form_.StartGame, ControlRect{});
     std::vector<ToolbarView::Item> items = {
         {ids::kRzToolButton1, &form_.RzToolButton1}, {ids::kRzToolButton2, &form_.RzToolButton2},

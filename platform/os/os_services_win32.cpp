@@ -4,7 +4,6 @@
 #include "platform/os/desktop_win32.h"
 #include "platform/os/dialogs_win32.h"
 #include "platform/os/game_process_win32.h"
-#include "platform/os/message_pump_win32.h"
 #include "platform/os/locale_texts_win32.h"
 #include "platform/os/file_dialogs_win32.h"
 #include "platform/os/os_services.h"
@@ -37,7 +36,6 @@ void InstallWin32Services() {
     static Win32PlacementStore placement;
     static Win32FileDialogs fileDialogs;
     static Win32ProgramLauncher launcher;
-    static Win32MessagePump pump;
     static Win32WindowFront front;
     static Win32Clipboard clipboard;
     static Win32LocaleTexts locale;
@@ -51,7 +49,6 @@ void InstallWin32Services() {
     os.placement = &placement;
     os.fileDialogs = &fileDialogs;
     os.launcher = &launcher;
-    os.pump = &pump;
     os.front = &front;
     os.clipboard = &clipboard;
     os.locale = &locale;

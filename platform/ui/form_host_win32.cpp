@@ -8,10 +8,18 @@ Win32FormHost* current = nullptr;
 
 Win32FormHost::Win32FormHost() {
     current = this;
+    dialogRepeats_ = FormKeyboard::FilterDialogRepeats();
 }
 
 Win32FormHost::~Win32FormHost() {
+    if (dialogRepeats_) UnhookWindowsHookEx(dialogRepeats_);
     if (current == this) current = nullptr;
+}
+
+void Win32FormHost::Deliver(MSG& message) {
+    if (FormView::TranslateKey(message)) return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 void Win32FormHost::SetMainView(std::unique_ptr<FormView> view) {
@@ -73,16 +81,22 @@ void Win32FormHost::ShowModal(FormModel& form) {
             if (got == 0) PostQuitMessage(int(message.wParam));  // the outer loop ends too
             break;
         }
-        if (!FormView::TranslateKey(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        Deliver(message);
     }
     modal_.erase(&form);
-    // The owner is enabled before the form hides, so that activation returns to it.
-    if (owner) EnableWindow(owner, TRUE);
+    // The activation goes back to the owner only from the form itself: a window that the form
+    // brought to the front meanwhile (the game, a window it opened) stays in front. Another
+    // program's window in front may not have told this thread yet, so the front is asked too.
+    DWORD frontProcess = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &frontProcess);
+    const bool handBack = owner && frontProcess == GetCurrentProcessId() &&
+                          (!view->Hwnd() || GetActiveWindow() == view->Hwnd());
+    // The owner is enabled before the form hides when the activation is to return to it, and
+    // after it otherwise, so that the system does not hand it the activation either.
+    if (handBack) EnableWindow(owner, TRUE);
     if (view->Hwnd()) ShowWindow(view->Hwnd(), SW_HIDE);
-    if (owner) SetActiveWindow(owner);
+    if (owner && !handBack) EnableWindow(owner, TRUE);
+    if (handBack) SetActiveWindow(owner);
 }
 
 void Win32FormHost::Close(FormModel& form) {
@@ -117,9 +131,7 @@ void Win32FormHost::ProcessMessages() {
             PostQuitMessage(int(message.wParam));
             return;
         }
-        if (FormView::TranslateKey(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        Deliver(message);
     }
 }
 

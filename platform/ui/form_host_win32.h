@@ -33,6 +33,9 @@ class Win32FormHost : public FormHost {
 
     // Every view shows what changed in its model (after each event of any window).
     static void RenderAllViews();
+    // One message of the thread: the keys of our forms first, then to its window. Every
+    // message loop of the program delivers its messages so.
+    static void Deliver(MSG& message);
 
   private:
     FormView* ViewOf(FormModel& form);
@@ -44,4 +47,5 @@ class Win32FormHost : public FormHost {
     std::map<FormModel*, std::unique_ptr<FormView>> views_;
     std::map<std::string, Factory> factories_;
     std::set<FormModel*> modal_;  // forms whose modal loop runs
+    HHOOK dialogRepeats_ = nullptr;
 };

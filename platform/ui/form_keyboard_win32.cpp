@@ -25,7 +25,53 @@ std::vector<HWND> Children(HWND form) {
     return children;
 }
 
+// The keys that press, held down since their press reached one of the program's loops.
+struct HeldKeys {
+    bool enter = false, escape = false, space = false;
+    bool* Of(WPARAM key) {
+        return key == VK_RETURN   ? &enter
+               : key == VK_ESCAPE ? &escape
+               : key == VK_SPACE  ? &space
+                                  : nullptr;
+    }
+};
+HeldKeys held;
+
+LRESULT CALLBACK DialogRepeatFilter(int code, WPARAM wp, LPARAM lp) {
+    if (code >= 0 && FormKeyboard::IsRepeatedPress(*reinterpret_cast<const MSG*>(lp))) return TRUE;
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 }  // namespace
+
+bool FormKeyboard::IsRepeatedPress(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
+    bool* down = held.Of(message.wParam);
+    if (!down) return false;
+    if (message.message == WM_KEYUP) {
+        *down = false;
+        return false;
+    }
+    // Bit 30: the key was down already. Not every system keeps it across a change of the
+    // active window (a box closing, a window opening), so the key's own state counts too.
+    const bool repeated = *down || (message.lParam & (LPARAM(1) << 30)) != 0;
+    *down = true;
+    if (!repeated) return false;
+    if (message.wParam != VK_SPACE) return true;
+    // Held in a text, Space types blanks as it should; it presses only buttons.
+    const LRESULT code =
+        SendMessageW(message.hwnd, WM_GETDLGCODE, VK_SPACE, reinterpret_cast<LPARAM>(&message));
+    return (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_RADIOBUTTON)) !=
+           0;
+}
+
+void FormKeyboard::ForgetHeldKeys() {
+    held = {};
+}
+
+HHOOK FormKeyboard::FilterDialogRepeats() {
+    return SetWindowsHookExW(WH_MSGFILTER, DialogRepeatFilter, nullptr, GetCurrentThreadId());
+}
 
 void FormKeyboard::Attach(HWND form) {
     form_ = form;

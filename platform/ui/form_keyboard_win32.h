@@ -26,6 +26,16 @@ class FormKeyboard {
     // A key for the form: true when it was the form's (the message is then not dispatched).
     bool Translate(const MSG& message);
 
+    // An auto-repeated Enter or Esc, or Space on a button: the key was held, not pressed again,
+    // and presses nothing (a box closed by Enter must not see its repeats open the next window).
+    // Every key message of the program's loops passes here, the key-ups included.
+    static bool IsRepeatedPress(const MSG& message);
+    // The program lost the keyboard to another: a key held now is let go where we cannot see.
+    static void ForgetHeldKeys();
+    // The same for the system's dialogs on this thread (message boxes, file dialogs), whose
+    // loops are not ours: their messages pass the thread's message filter. Null on failure.
+    static HHOOK FilterDialogRepeats();
+
     // The form is about to be shown: the focus starts again at its first tab stop.
     void StartOver() { remembered_ = nullptr; }
     // The form lost the activation (remember the focus) or got the focus itself (pass it on).

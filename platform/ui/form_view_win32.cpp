@@ -196,6 +196,7 @@ void FormView::FocusFromStart() {
 }
 
 bool FormView::TranslateKey(const MSG& message) {
+    if (FormKeyboard::IsRepeatedPress(message)) return true;
     if (message.message != WM_KEYDOWN || !message.hwnd) return false;
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     if (!root || GetWindowLongPtrW(root, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&WindowProc))
@@ -302,6 +303,9 @@ LRESULT FormView::Handle(UINT message, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS:
             keyboard_.OnFormFocus();
             return 0;
+        case WM_ACTIVATEAPP:
+            if (!wp) FormKeyboard::ForgetHeldKeys();
+            break;
         case WM_CLOSE:
             OnClose();
             return 0;

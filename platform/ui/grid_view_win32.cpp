@@ -5,6 +5,14 @@
 #include "platform/os/wide_text_win32.h"
 #include "platform/ui/display_scale_win32.h"
 
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+// How far Left and Right scroll the columns, in 96-DPI units; with Ctrl, a view's width.
+constexpr int kScrollStep = 24;
+
+}  // namespace
+
 GridView::GridView(HWND parent, HFONT font, int id, GridModel& model, const ControlRect& rect)
     : id_(id), model_(model) {
     hwnd_ = CreateChild(
@@ -17,10 +25,37 @@ GridView::GridView(HWND parent, HFONT font, int id, GridModel& model, const Cont
                                   ILC_COLOR32, 0, 1);
     SendMessageW(hwnd_, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(rowHeight_));
     header_ = reinterpret_cast<HWND>(SendMessageW(hwnd_, LVM_GETHEADER, 0, 0));
+    if (hwnd_) SetWindowSubclass(hwnd_, KeyProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 GridView::~GridView() {
+    if (hwnd_) RemoveWindowSubclass(hwnd_, KeyProc, kSubclassId);
     if (rowHeight_) ImageList_Destroy(rowHeight_);
+}
+
+LRESULT CALLBACK GridView::KeyProc(HWND list, UINT message, WPARAM wp, LPARAM lp, UINT_PTR,
+                                   DWORD_PTR) {
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wp == VK_LEFT || wp == VK_RIGHT) {
+                // In report view a row has no neighbour to the side: the keys scroll the columns,
+                // Shift included; with Ctrl by a whole view. Not every list view does it itself.
+                RECT client{};
+                GetClientRect(list, &client);
+                const int step = GetKeyState(VK_CONTROL) < 0
+                                     ? std::max<int>(1, client.right - client.left)
+                                     : SystemScale().ToScreen(kScrollStep);
+                SendMessageW(list, LVM_SCROLL, WPARAM(wp == VK_LEFT ? -step : step), 0);
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(list, KeyProc, kSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(list, message, wp, lp);
 }
 
 void GridView::Move(const ControlRect& rect) {

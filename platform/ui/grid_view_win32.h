@@ -2,6 +2,7 @@
 // A table shown as an owner-data list view in report mode: the title row is the header, the
 // rows below it are the items, and every text is asked of the model when it is drawn. The user
 // may drag the widths of the visible columns; hidden ones (width 0 or less) stay hidden.
+// Left and Right scroll the columns sideways, as they do in a list in report view.
 
 #include <windows.h>
 
@@ -23,6 +24,8 @@ class GridView : public ControlView {
     void Move(const ControlRect& rect);
 
   private:
+    static LRESULT CALLBACK KeyProc(HWND list, UINT message, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                    DWORD_PTR self);
     void ShowColumns();
     bool Hidden(int column) const { return model_.ColHidden(column); }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -202,6 +203,18 @@ std::wstring ListViewCell(HWND list, int item, int subItem) {
     const std::vector<char> bytes = buffer.Read();
     const auto* text = reinterpret_cast<const wchar_t*>(bytes.data() + sizeof(LVITEMW));
     return std::wstring(text, wcsnlen(text, kTextChars - 1));
+}
+
+int ListScrolledBy(HWND list) {
+    RemoteBuffer buffer(list, sizeof(RECT));
+    RECT request{};
+    request.left = LVIR_BOUNDS;
+    buffer.Write(&request, sizeof request);
+    if (!SendMessageW(list, LVM_GETITEMRECT, 0, buffer.Address())) return -1;
+    const std::vector<char> bytes = buffer.Read();
+    RECT row{};
+    std::memcpy(&row, bytes.data(), sizeof row);
+    return -row.left;
 }
 
 std::vector<int> StatusEdges(HWND statusBar) {

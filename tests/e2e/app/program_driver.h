@@ -72,3 +72,6 @@ std::vector<int> StatusEdges(HWND statusBar);
 std::wstring ListViewCell(HWND list, int item, int subItem);
 // The number of rows of a list view in another process, the header not counted.
 int ListRows(HWND list);
+// How far the columns of a list view in report mode are scrolled sideways, in pixels (0 at the
+// left edge); taken from its first row, so the list must have one.
+int ListScrolledBy(HWND list);

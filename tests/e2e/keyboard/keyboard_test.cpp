@@ -1,8 +1,11 @@
 // The real program's windows from the keyboard alone, the keys going in through the system's
 // input as a user's do: where the focus is when a window shows, the order in which Tab and
-// Shift+Tab walk the controls, Enter and Space on buttons, the default buttons and Esc.
+// Shift+Tab walk the controls, Enter and Space on buttons, the default buttons and Esc; the
+// toolbar's buttons, keys held down, and the tables scrolled sideways.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <optional>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/os/wide_text_win32.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/logcheck/checker_driver.h"
+#include "tests/e2e/support/screen_capture.h"
 #include "tests/fixtures/match_logs.h"
 
 namespace {
@@ -26,12 +30,28 @@ void SendKey(WORD key, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
-// One key pressed and let go, with Shift held when asked.
-void Key(WORD key, bool shift = false) {
-    if (shift) SendKey(VK_SHIFT, false);
+// One key pressed and let go, with a modifier (Shift, Ctrl) held when asked.
+void KeyWith(WORD modifier, WORD key) {
+    if (modifier) SendKey(modifier, false);
     SendKey(key, false);
     SendKey(key, true);
-    if (shift) SendKey(VK_SHIFT, true);
+    if (modifier) SendKey(modifier, true);
+}
+
+void Key(WORD key, bool shift = false) {
+    KeyWith(shift ? VK_SHIFT : 0, key);
+}
+
+// A key held down: its press, then the repeats a keyboard sends while it is held (key downs
+// with no key up between them), then let go.
+void HoldKey(WORD key, int repeats) {
+    SendKey(key, false);
+    for (int i = 0; i < repeats; ++i) {
+        Sleep(50);
+        SendKey(key, false);
+    }
+    Sleep(50);
+    SendKey(key, true);
 }
 
 void TypeKeys(const std::wstring& text) {
@@ -83,6 +103,41 @@ std::vector<int> Walk(HWND window, bool backwards) {
     return order;
 }
 
+// The system's open-file dialog answered: the file's name typed in, and Enter.
+void AnswerFileDialog(HWND dialog, const std::string& path) {
+    ASSERT_NE(dialog, nullptr);
+    HWND name = GetDlgItem(dialog, 0x47C);
+    if (!name) name = GetDlgItem(dialog, 0x480);
+    ASSERT_NE(name, nullptr);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(AnsiToWide(path).c_str()));
+    Key(VK_RETURN);
+    EXPECT_TRUE(WaitHidden(dialog, 10000));
+}
+
+// The main window's toolbar buttons from the left.
+constexpr int kToolIds[] = {ids::kRzToolButton1, ids::kRzToolButton2, ids::kRzToolButton3,
+                            ids::kRzToolButton4, ids::kRzToolButton5, ids::kIRCBotton,
+                            ids::kHTTPButton,    ids::kBtnUtilities,  ids::kRzToolButton6,
+                            ids::kRzToolButton7};
+
+// The toolbar button that carries the focus mark (drawn hot), by its id; 0 for none.
+int MarkedTool(HWND main) {
+    HWND toolbar = GetDlgItem(main, ids::kToolbar);
+    const LRESULT hot = SendMessageW(toolbar, TB_GETHOTITEM, 0, 0);
+    for (int id : kToolIds) {
+        if (hot >= 0 && SendMessageW(toolbar, TB_COMMANDTOINDEX, WPARAM(id), 0) == hot) return id;
+    }
+    return 0;
+}
+
+bool WaitMarked(HWND main, int id) {
+    return WaitUntil([&] { return MarkedTool(main) == id; }, 3000);
+}
+
+bool WaitForeground(HWND window) {
+    return WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+}
+
 bool IsDefaultButton(HWND window, int id) {
     return (GetWindowLongPtrW(GetDlgItem(window, id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
@@ -132,8 +187,8 @@ TEST_F(Keyboard, EveryWindowStartsAtItsFirstControlAndTabWalksItsControlsInOrder
         {"main",
          L"TForm1",
          0,
-         {ids::kStartGame, ids::kRzBitBtn1, ids::kRulesGrid, ids::kPlayerGrid, ids::kPlayerStat,
-          ids::kStatGrid, ids::kSummaryGrid},
+         {ids::kStartGame, ids::kToolbar, ids::kRzBitBtn1, ids::kRulesGrid, ids::kPlayerGrid,
+          ids::kPlayerStat, ids::kStatGrid, ids::kSummaryGrid},
          0},
         {"settings",
          L"TForm4",
@@ -190,6 +245,115 @@ TEST_F(Keyboard, TabComesRoundToStartGameAndSpaceOpensTheMatchSetup) {
     EXPECT_TRUE(WaitFocus(setup, ids::kMyTeamComboBox));
     Key(VK_ESCAPE);
     EXPECT_TRUE(WaitHidden(setup, 5000));
+}
+
+TEST_F(Keyboard, TheToolbarIsOneStopWhoseButtonsTheArrowsReachAndEnterOrSpacePress) {
+    EXPECT_EQ(Step(main_, false), ids::kToolbar);
+    EXPECT_TRUE(WaitMarked(main_, ids::kRzToolButton2)) << "the first button that can be pressed";
+    Key(VK_RIGHT);  // over the disabled manual save and update
+    EXPECT_TRUE(WaitMarked(main_, ids::kRzToolButton5));
+    Key(VK_END);
+    EXPECT_TRUE(WaitMarked(main_, ids::kRzToolButton7));
+    Key(VK_RIGHT);  // the last one: the mark stays
+    Key(VK_LEFT);
+    EXPECT_TRUE(WaitMarked(main_, ids::kRzToolButton6));
+    Key(VK_LEFT);
+    ASSERT_TRUE(WaitMarked(main_, ids::kBtnUtilities));
+    CreateDirectoryW((ExeFolder() + L"screens").c_str(), nullptr);
+    Sleep(300);  // the mark painted
+    EXPECT_TRUE(CaptureToBmp(ExeFolder() + L"screens\\main_toolbar_focus.bmp", main_));
+
+    // The window a key opens comes in front with its first control focused; Esc closes it.
+    const auto opensInFront = [&](WORD key, const wchar_t* className, int first) {
+        Key(key);
+        HWND window = WaitForClass(program_->Process().pid(), className, 10000);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(WaitForeground(window));
+        EXPECT_TRUE(WaitFocus(window, first));
+        Key(VK_ESCAPE);
+        EXPECT_TRUE(WaitHidden(window, 5000));
+    };
+    opensInFront(VK_RETURN, L"TForm4", ids::kCheckBox2);
+    EXPECT_TRUE(WaitFocus(main_, ids::kToolbar)) << "the focus comes back to the toolbar";
+    EXPECT_TRUE(WaitMarked(main_, ids::kBtnUtilities)) << "on the button that was pressed";
+
+    // The same way to the log checker, and Space for Enter.
+    Key(VK_HOME);
+    EXPECT_TRUE(WaitMarked(main_, ids::kRzToolButton2));
+    Key(VK_RIGHT);
+    ASSERT_TRUE(WaitMarked(main_, ids::kRzToolButton5));
+    opensInFront(VK_SPACE, L"TForm3", checker_ids::kButton1);
+    EXPECT_TRUE(WaitFocus(main_, ids::kToolbar));
+    EXPECT_EQ(Step(main_, false), ids::kRzBitBtn1) << "Tab leaves the toolbar";
+    EXPECT_EQ(MarkedTool(main_), 0) << "no mark without the focus";
+}
+
+TEST_F(Keyboard, EnterHeldDownPressesOnceAndItsRepeatsNothing) {
+    const DWORD pid = program_->Process().pid();
+    Key(VK_SPACE);  // "Start Game"
+    HWND setup = WaitForClass(pid, L"TTweakForm1", 10000);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_TRUE(WaitFocus(setup, ids::kMyTeamComboBox));
+    for (int i = 0; i < 5; ++i)
+        Step(setup, false);
+    ASSERT_EQ(FocusedId(setup), ids::kSetBut);
+    // Held on Set: with no game and no game exe set, a box asks for the exe's path; the
+    // repeats reach the box and must not close it.
+    HoldKey(VK_RETURN, 8);
+    HWND box = WaitForClass(pid, L"#32770", 10000);
+    ASSERT_NE(box, nullptr);
+    Sleep(500);
+    EXPECT_TRUE(IsWindowVisible(box)) << "a repeat closed the box";
+    // Held on the box: it closes, the settings window comes (not modal), and the repeats neither
+    // apply the settings nor reach "Start Game" behind them.
+    HoldKey(VK_RETURN, 8);
+    EXPECT_TRUE(WaitHidden(box, 5000));
+    HWND settings = WaitForClass(pid, L"TForm4", 10000);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(WaitForeground(settings)) << "in front of the main window";
+    EXPECT_TRUE(WaitFocus(settings, ids::kCheckBox2));
+    Sleep(1000);
+    EXPECT_TRUE(IsWindowVisible(settings)) << "a repeat pressed Apply";
+    EXPECT_FALSE(IsWindowVisible(setup)) << "a repeat opened the match setup again";
+    EXPECT_EQ(WaitForClass(pid, L"#32770", 0), nullptr) << "another box came";
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitHidden(settings, 5000));
+}
+
+TEST_F(Keyboard, ALogLoadedFromTheToolbarScrollsSidewaysInItsTables) {
+    MatchLogSpec alice;
+    const std::string log = WideToAnsi(folder_.Path()) + MatchLogName(alice);
+    ASSERT_TRUE(WriteWholeFile(log, MatchLogFile(alice)));
+    ASSERT_EQ(Step(main_, false), ids::kToolbar);
+    ASSERT_TRUE(WaitMarked(main_, ids::kRzToolButton2));  // "Load Fairshift Log"
+    Key(VK_RETURN);
+    AnswerFileDialog(WaitForClass(program_->Process().pid(), L"#32770", 10000), log);
+    HWND roster = GetDlgItem(main_, ids::kPlayerGrid);
+    ASSERT_TRUE(WaitUntil([&] { return ListRows(roster) > 0; }, 10000));
+    for (int i = 0; i < 5 && FocusedId(main_) != ids::kPlayerGrid; ++i)
+        Step(main_, false);
+    ASSERT_EQ(FocusedId(main_), ids::kPlayerGrid);
+
+    ASSERT_EQ(ListScrolledBy(roster), 0);
+    const auto scrolls = [&](WORD modifier, WORD key) {
+        const int before = ListScrolledBy(roster);
+        KeyWith(modifier, key);
+        WaitUntil([&] { return ListScrolledBy(roster) != before; }, 3000);
+        return ListScrolledBy(roster) - before;
+    };
+    const int line = scrolls(0, VK_RIGHT);
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(scrolls(VK_SHIFT, VK_RIGHT), line);
+    EXPECT_EQ(scrolls(0, VK_LEFT), -line);
+    EXPECT_EQ(scrolls(VK_SHIFT, VK_LEFT), -line);
+    EXPECT_EQ(ListScrolledBy(roster), 0);
+    RECT view{};
+    GetClientRect(roster, &view);
+    const int page = scrolls(VK_CONTROL, VK_RIGHT);
+    EXPECT_GT(page, line) << "Ctrl: a view's width, or to the end";
+    EXPECT_LE(page, view.right);
+    EXPECT_EQ(scrolls(VK_CONTROL, VK_LEFT), -page);
+    EXPECT_EQ(FocusedId(main_), ids::kPlayerGrid);
 }
 
 TEST_F(Keyboard, SettingsTakeATypedNickAndEnterApplies) {
@@ -251,17 +415,10 @@ TEST_F(Keyboard, LogsAreChosenAndCheckedWithKeysAlone) {
     ASSERT_TRUE(checker.Open());
     HWND window = checker.Window();
     ASSERT_TRUE(WaitFocus(window, kButton1));
-    // Each browse button answered in the open-file dialog: the name typed, and Enter.
+    // Each browse button answered in the open-file dialog.
     const auto browse = [&](int field, const std::string& path) {
         Key(VK_SPACE);
-        HWND dialog = checker.WaitForBox(10000);
-        ASSERT_NE(dialog, nullptr);
-        HWND name = GetDlgItem(dialog, 0x47C);
-        if (!name) name = GetDlgItem(dialog, 0x480);
-        ASSERT_NE(name, nullptr);
-        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(AnsiToWide(path).c_str()));
-        Key(VK_RETURN);
-        EXPECT_TRUE(WaitHidden(dialog, 10000));
+        AnswerFileDialog(checker.WaitForBox(10000), path);
         EXPECT_TRUE(
             WaitUntil([&] { return ControlText(window, field) == AnsiToWide(path); }, 10000));
         EXPECT_TRUE(WaitFocus(window, field + 1)) << "the focus comes back to the button";

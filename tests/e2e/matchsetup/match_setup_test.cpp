@@ -237,6 +237,8 @@ TEST(MatchSetup, GameRunningIsSearchedOnceThenWrittenAtOnce) {
             [] { return IsZoomed(GameWindow()) && GetForegroundWindow() == GameWindow(); }, 8000));
         EXPECT_LT(GetTickCount() - start, 8000u);  // no wait for a game that runs
         EXPECT_TRUE(WaitHidden(setup, 5000));
+        Sleep(500);  // whatever the program does after the setup has gone
+        EXPECT_EQ(GetForegroundWindow(), GameWindow()) << "the focus stays with the game";
         EXPECT_EQ(BytesToHex(DefaultTeams()), BytesToHex(round == 0 ? serverTeams : clientTeams));
     }
     const std::string dump = folder.TakeDump();

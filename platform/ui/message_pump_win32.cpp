@@ -1,14 +1,8 @@
-#include "platform/os/message_pump_win32.h"
+#include "platform/ui/message_pump_win32.h"
 
-namespace {
+#include <windows.h>
 
-bool (*messageFilter)(const MSG&) = nullptr;
-
-}  // namespace
-
-void SetPumpMessageFilter(bool (*filter)(const MSG& message)) {
-    messageFilter = filter;
-}
+#include "platform/ui/form_host_win32.h"
 
 bool Win32MessagePump::Turn(unsigned ms) {
     const ULONGLONG start = GetTickCount64();
@@ -20,9 +14,7 @@ bool Win32MessagePump::Turn(unsigned ms) {
                 PostQuitMessage(int(message.wParam));
                 return false;
             }
-            if (messageFilter && messageFilter(message)) continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+            Win32FormHost::Deliver(message);
         }
         const ULONGLONG elapsed = GetTickCount64() - start;
         if (elapsed >= ms) return true;
