@@ -5,6 +5,11 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "app/dialog_views_win32.h"
 #include "app/main_window.h"
 #include "app/main_window_view_win32.h"
@@ -75,15 +80,25 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                                        ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    Win32FormHost host;
-    ScopedService<FormHost> installed(Os().forms, &host);
+    // The windows are made and the main one shown under the same rule.
+    std::unique_ptr<Win32FormHost> host;
+    std::optional<ScopedService<FormHost>> installed;
     Win32MessagePump pump;
-    ScopedService<MessagePump> pumping(Os().pump, &pump);
-    RegisterViews(host);
-    auto main = std::make_unique<Form1View>(*Form1);
-    if (!main->CreateMain()) return 1;
-    host.SetMainView(std::move(main));
-    if (!RunShowingErrors(0, [] { Form1->Show(); })) {
+    std::optional<ScopedService<MessagePump>> pumping;
+    const bool shown = RunShowingErrors(0, [&] {
+        host = std::make_unique<Win32FormHost>();
+        installed.emplace(Os().forms, host.get());
+        pumping.emplace(Os().pump, &pump);
+        RegisterViews(*host);
+        auto main = std::make_unique<Form1View>(*Form1);
+        if (!main->CreateMain()) {
+            throw std::runtime_error("The main window could not be created (error " +
+                                     std::to_string(GetLastError()) + ").");
+        }
+        host->SetMainView(std::move(main));
+        Form1->Show();
+    });
+    if (!shown) {
         OleUninitialize();
         return 1;
     }

@@ -9,8 +9,11 @@ constexpr int kBar = 5;     // thickness of a size bar
 
 }  // namespace
 
-Form1Layout LayoutForm1(int clientWidth, int clientHeight, int statusHeight, PanelSizes& sizes) {
+Form1Layout LayoutForm1(int clientWidth, int clientHeight, int statusHeight,
+                        const PanelSizes& chosen) {
     Form1Layout layout;
+    PanelSizes& sizes = layout.shown;
+    sizes = chosen;
     const int width = std::max(clientWidth - 2 * kMargin, 2 * kMinPanel + kBar);
     const int top = kToolbarHeight + 2;
     const int bottom = std::max(clientHeight - statusHeight - kMargin, top);
@@ -51,22 +54,23 @@ Form1Layout LayoutForm1(int clientWidth, int clientHeight, int statusHeight, Pan
     return layout;
 }
 
-void DragSizeBar(PanelSizes& sizes, SizeBar bar, int delta) {
+void DragSizeBar(PanelSizes& chosen, const Form1Layout& layout, SizeBar bar, int delta) {
+    const PanelSizes& shown = layout.shown;
     switch (bar) {
         case SizeBar::Band:
-            sizes.band += delta;
+            chosen.band = shown.band + delta;
             break;
         case SizeBar::Roster:
-            sizes.roster += delta;
+            chosen.roster = shown.roster + delta;
             break;
         case SizeBar::PlayerStat:
-            sizes.playerStat += delta;
+            chosen.playerStat = shown.playerStat + delta;
             break;
         case SizeBar::StatAndLog:
-            sizes.statAndLog += delta;
+            chosen.statAndLog = shown.statAndLog + delta;
             break;
         case SizeBar::TeamStat:
-            sizes.teamStat += delta;
+            chosen.teamStat = shown.teamStat + delta;
             break;
     }
 }

@@ -29,6 +29,35 @@ ControlRect ToRect(const Box& box) {
     return {box.x, box.y, box.width, box.height};
 }
 
+// Every screen, in the coordinates of a window's placement: workspace coordinates, which start
+// at the main screen's work area.
+std::vector<Screen> ScreensForPlacement() {
+    std::vector<Screen> screens;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, RECT*, LPARAM found) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (GetMonitorInfoW(monitor, &info)) {
+                const RECT& a = info.rcMonitor;
+                const RECT& w = info.rcWork;
+                reinterpret_cast<std::vector<Screen>*>(found)->push_back(
+                    {{a.left, a.top, a.right, a.bottom}, {w.left, w.top, w.right, w.bottom}});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&screens));
+    RECT origin{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &origin, 0);
+    for (Screen& screen : screens) {
+        for (ScreenRect* rect : {&screen.area, &screen.workArea}) {
+            *rect = {rect->left - origin.left, rect->top - origin.top, rect->right - origin.left,
+                     rect->bottom - origin.top};
+        }
+    }
+    return screens;
+}
+
 }  // namespace
 
 Form1View::Form1View(TForm1& model) : FormView(model, UiFont()), form_(model) {}
@@ -134,20 +163,9 @@ void Form1View::BeforeShow() {
     placement.length = sizeof placement;
     GetWindowPlacement(Hwnd(), &placement);
     const RECT& now = placement.rcNormalPosition;
-    // The saved placement is brought onto the work area of the screen it is nearest to. The
-    // placement is in workspace coordinates, which start at the main screen's work area.
-    RECT origin{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &origin, 0);
-    RECT onScreen = now;
-    OffsetRect(&onScreen, origin.left, origin.top);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromRect(&onScreen, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT work = monitor.rcWork;
-    OffsetRect(&work, -origin.left, -origin.top);
     const DisplayScale& scale = SystemScale();
-    const PlacementRoom room{{work.left, work.top, work.right, work.bottom},
-                             scale.ToScreen(kMinWidth), scale.ToScreen(kMinHeight)};
+    const PlacementRoom room{ScreensForPlacement(), scale.ToScreen(kMinWidth),
+                             scale.ToScreen(kMinHeight)};
     const RestoredPlacement restored =
         RestorePlacement({now.left, now.top, now.right, now.bottom}, stored_, scale, room);
     placement.rcNormalPosition = {restored.rect.left, restored.rect.top, restored.rect.right,
@@ -221,7 +239,7 @@ bool Form1View::HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* resul
             // The bar moves in 96-DPI units, as the panel sizes are kept.
             const int at =
                 SystemScale().ToUnits(dragVertical_ ? GET_X_LPARAM(lp) : GET_Y_LPARAM(lp));
-            DragSizeBar(sizes_, dragBar_, at - dragFrom_);
+            DragSizeBar(sizes_, layout_, dragBar_, at - dragFrom_);
             dragFrom_ = at;
             RECT client{};
             GetClientRect(Hwnd(), &client);

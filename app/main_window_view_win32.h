@@ -46,7 +46,7 @@ class Form1View : public FormView {
     TForm1& form_;
     StoredPlacement stored_;  // the placement saved at the last close, read once at start
     bool maximized_ = false;
-    PanelSizes sizes_;
+    PanelSizes sizes_;  // as the user chose them; the layout shows what the window holds
     Form1Layout layout_;
     ButtonView* startGame_ = nullptr;
     ToolbarView* toolbar_ = nullptr;

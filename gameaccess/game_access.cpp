@@ -55,12 +55,17 @@ std::string ReadGameImage() {
     const GameProcessHandle access;
     if (!access.get()) return {};
     std::string snapshot(ReadableSpan(access.get()), '\0');
-    if (snapshot.empty()) return snapshot;
-    // One read of everything that can be read; whatever the system then reports as moved is
-    // the snapshot, and nothing that was not read.
-    const std::size_t moved =
-        Game().ReadMemory(access.get(), GameImageBase, snapshot.data(), snapshot.size());
-    snapshot.resize(std::min(moved, snapshot.size()));
+    // Everything that can be read; whatever the system reports as moved is the snapshot, up to
+    // the first step that moved less than asked, and nothing that was not read.
+    std::size_t moved = 0;
+    while (moved < snapshot.size()) {
+        const std::size_t asked = std::min(GameImageReadStep, snapshot.size() - moved);
+        const std::size_t got = std::min(
+            asked, Game().ReadMemory(access.get(), GameImageBase + moved, &snapshot[moved], asked));
+        moved += got;
+        if (got < asked) break;
+    }
+    snapshot.resize(moved);
     return snapshot;
 }
 

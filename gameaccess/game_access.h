@@ -7,6 +7,7 @@
 // No routine shows or raises anything: no window, no process or a refused read or write all
 // come back as 0, an empty text or nothing done.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,8 +49,11 @@ class GameProcessHandle {
 
 // The snapshot: byte k is the game's byte at GameImageBase + k. Only bytes that were really
 // read: all GameImageSpan when the whole span can be read, the readable beginning when the
-// span stops being readable part way, "" when nothing can be read or there is no game.
+// span stops being readable part way, "" when nothing can be read or there is no game. It is
+// read in steps of GameImageReadStep bytes: under Wine one read of the whole span takes about
+// twice as long as the same bytes read a megabyte at a time, and the GUI thread waits for it.
 std::string ReadGameImage();
+constexpr std::size_t GameImageReadStep = std::size_t(1) << 20;
 
 // Writes bytes brought to exactly byteCount bytes (cut, or padded with zero bytes) at address
 // in the game's memory. The outcome is not examined; a byteCount of 0 or less writes nothing.

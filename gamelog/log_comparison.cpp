@@ -70,6 +70,22 @@ void AddHeaderLines(const CheckedLog& log, CheckResult& result) {
     lines.push_back(kSeparator);
 }
 
+// Whether the list may take another line of the cell comparison; once it may not, it takes
+// none, so that what it shows is a whole beginning.
+bool HasRoom(CheckResult& result) {
+    if (!result.listFull && result.lines.size() >= kMaxListedLines) result.listFull = true;
+    return !result.listFull;
+}
+
+void ListCellLine(std::string line, CheckResult& result) {
+    if (result.listedBytes + line.size() > kMaxListedBytes) {
+        result.listFull = true;
+        return;
+    }
+    result.listedBytes += line.size();
+    result.lines.push_back(std::move(line));
+}
+
 }  // namespace
 
 std::string NormalizeDecimal(const std::string& text) {
@@ -77,10 +93,12 @@ std::string NormalizeDecimal(const std::string& text) {
 }
 
 std::string ShownLogText(const std::string& ansi) {
-    std::string safe = ansi;
+    std::string safe = ansi.substr(0, kMaxShownLogTextBytes);
     for (char& c : safe)
         if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    return AnsiToUtf8(safe);
+    std::string shown = AnsiToUtf8(safe);
+    if (ansi.size() > kMaxShownLogTextBytes) shown += kCutMark;
+    return shown;
 }
 
 void CompareTableCells(const GridModel& own, const GridModel& opponent, bool normaliseDecimals,
@@ -110,11 +128,14 @@ void CompareTableCells(const GridModel& own, const GridModel& opponent, bool nor
             if (equal) continue;
             differs = true;
             ++result.counts.cheats;
-            result.lines.push_back("CHEAT!!! in column \"" + ShownLogText(own.Cells(col, 0)) +
-                                   "\" in row \"" + ShownLogText(own.Cells(0, row)) + "\" [" +
-                                   ShownLogText(a) + "] not equal [" + ShownLogText(b) + "]");
+            if (!HasRoom(result)) continue;
+            ListCellLine("CHEAT!!! in column \"" + ShownLogText(own.Cells(col, 0)) +
+                             "\" in row \"" + ShownLogText(own.Cells(0, row)) + "\" [" +
+                             ShownLogText(a) + "] not equal [" + ShownLogText(b) + "]",
+                         result);
         }
-        if (!differs) result.lines.push_back(ShownLogText(own.Cells(col, 0)) + kCyrillicOk);
+        if (!differs && HasRoom(result))
+            ListCellLine(ShownLogText(own.Cells(col, 0)) + kCyrillicOk, result);
     }
 }
 
@@ -178,8 +199,12 @@ CheckResult CompareLogs(const CheckedLog& own, const CheckedLog& opponent,
     if (!opponent.readWhole) {
         lines.push_back("ERROR!!! Check incomplete: opponent log could not be read whole.");
     }
+    // The totals count every difference; the list shows those it had room for.
+    if (result.listFull)
+        lines.push_back("ERROR!!! Check incomplete: too many differences to list them all.");
     const CheckCounters& c = result.counts;
-    if (whole && c.warnings == 0 && c.errors == 0 && c.cheats == 0) lines.push_back("NO CHEATS!");
+    if (whole && !result.listFull && c.warnings == 0 && c.errors == 0 && c.cheats == 0)
+        lines.push_back("NO CHEATS!");
     if (c.cheats > 0) lines.push_back("HALT!!! ALARM CHEATS!!!!");
     return result;
 }

@@ -5,8 +5,17 @@
 //
 // Result lines are what the user reads (UTF-8). Texts taken from a log are outside input: they
 // go into a line with every byte below 0x20 shown as "?", so a crafted log cannot forge lines.
+//
+// Two logs within the reader's bounds could still ask for a list of gigabytes: each line of a
+// differing cell repeats its column's title, and a crafted log may hold thousands of such cells
+// under titles kilobytes long. So what a check lists is bounded, far above what real logs need:
+// a real match's tables have at most 31 columns, and rows for some dozens of players or, in the
+// summary, at most 1,024 events in 6 columns; under 10,000 cells in all, their texts and titles
+// a few dozen bytes each. Even with every cell of two such logs differing, the list stays
+// within the bounds (under 10,000 lines of a few hundred bytes), so no real pair's list changes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,15 +46,26 @@ struct CheckCounters {
     std::int32_t cheats = 0;
 };
 
+// A text from a log is shown up to this many of its bytes, then the mark of a cut.
+inline constexpr std::size_t kMaxShownLogTextBytes = 256;
+inline constexpr char kCutMark[] = "...(cut)";
+// The list takes the lines of differing cells and agreeing columns only while it holds fewer
+// lines, and fewer bytes, than these; past them the differences are counted, not listed.
+inline constexpr std::size_t kMaxListedLines = 32768;
+inline constexpr std::size_t kMaxListedBytes = std::size_t(8) << 20;
+
 struct CheckResult {
     std::vector<std::string> lines;
     CheckCounters counts;
+    std::size_t listedBytes = 0;  // of the lines of the cell comparison
+    bool listFull = false;        // some lines of the cell comparison are not in the list
 };
 
 // The text with every "." replaced by ",": a value written with either decimal separator.
 std::string NormalizeDecimal(const std::string& text);
 
-// A text from a log as a result line shows it: control bytes as "?", then UTF-8.
+// A text from a log as a result line shows it: at most kMaxShownLogTextBytes of it, control
+// bytes as "?", then UTF-8, and kCutMark when it was longer.
 std::string ShownLogText(const std::string& ansi);
 
 // The lines of the comparison of two logs that belong together (same known version, same

@@ -47,8 +47,10 @@ class TweakView : public FormView {
             Add<CheckBoxView>(ids::kIamServer, f.IamServer, ControlRect{14, 178, 204, 17}).Hwnd();
         // A themed check box draws its text in the theme's colour; this one is red.
         SetWindowTheme(iamServer_, L"", L"");
-        Add<ButtonView>(ids::kSetBut, f.SetBut, ControlRect{4, 205, 130, 25});
-        Add<ButtonView>(ids::kTweakCancel, f.Button4, ControlRect{140, 205, 88, 25});
+        // Set is as wide as its longest caption (Russian) needs at every scale; Cancel gives
+        // way, the panel keeps its size.
+        Add<ButtonView>(ids::kSetBut, f.SetBut, ControlRect{4, 205, 144, 25});
+        Add<ButtonView>(ids::kTweakCancel, f.Button4, ControlRect{154, 205, 74, 25});
     }
 
     bool HandleMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) override {

@@ -26,6 +26,9 @@ std::wstring FilterList(const std::string& filter) {
 
 int CALLBACK SelectInitialFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
     if (message == BFFM_INITIALIZED && data) {
+        // Opened down to the folder first: selecting alone stops part of the way (Wine) or
+        // leaves the folder out of view (Windows' newer dialog).
+        SendMessageW(dialog, BFFM_SETEXPANDED, TRUE, data);
         SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
     }
     return 0;

@@ -294,7 +294,8 @@ LRESULT FormView::Handle(UINT message, WPARAM wp, LPARAM lp) {
             break;
         }
         case WM_SIZE:
-            LayoutPixels(LOWORD(lp), HIWORD(lp));
+            // A minimised window has no client area to lay out; restored, it gets its own back.
+            if (wp != SIZE_MINIMIZED) LayoutPixels(LOWORD(lp), HIWORD(lp));
             return 0;
         case WM_ACTIVATE:
             // DefWindowProc gives an activated form the focus, which WM_SETFOCUS passes on.

@@ -4,6 +4,8 @@
 // kept in layout units (96 DPI), so that a window saved at one display scale comes back at the
 // same size for its contents at another.
 
+#include <vector>
+
 #include "platform/os/placement_store.h"
 #include "platform/ui/display_scale.h"
 
@@ -17,10 +19,16 @@ struct RestoredPlacement {
     bool maximized = false;
 };
 
-// Where a restored window must fit, in screen pixels: the work area of the screen and the
-// smallest size the window takes.
-struct PlacementRoom {
+// One screen, in pixels of the coordinates the placement is in: all of it, and the part that
+// windows may take (without the task bar).
+struct Screen {
+    ScreenRect area;
     ScreenRect workArea;
+};
+
+// Where a restored window must fit: the screens and the smallest size the window takes.
+struct PlacementRoom {
+    std::vector<Screen> screens;
     int minWidth = 0, minHeight = 0;
 };
 
@@ -31,8 +39,9 @@ inline bool PlacementSaved(const StoredPlacement& stored) {
 
 // Each saved side, shown at the scale, replaces the window's current one; a missing side keeps
 // it. A rectangle that would come out empty or inverted is not restored: the window keeps its
-// current one. The outcome is brought within the room: no larger than the work area, no smaller
-// than the smallest size, and wholly on the work area.
+// current one. The outcome goes to the screen it is nearest to (the one it overlaps most, else
+// the closest), and is brought within that screen's work area: no larger, no smaller than the
+// smallest size, and wholly on it.
 RestoredPlacement RestorePlacement(const ScreenRect& current, const StoredPlacement& stored,
                                    const DisplayScale& scale, const PlacementRoom& room);
 

@@ -10,6 +10,7 @@
 #include "gameaccess/base64.h"
 #include "platform/os/wide_text_win32.h"
 #include "tests/e2e/app/program_driver.h"
+#include "tests/e2e/support/screen_capture.h"
 
 namespace {
 
@@ -66,6 +67,30 @@ TEST(Program, MainWindowAfterStart) {
 
     EXPECT_NE(GetFileAttributesW((folder.Path() + L"Temp").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(GetFileAttributesW((folder.Path() + L"Logs").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// Minimised or maximised through the system menu, then restored: every group, table and label
+// of the main window is back where it was (the sizes a minimised window reports are no layout).
+TEST(Program, RestoredMainWindowHasItsLayoutBack) {
+    ProgramFolder folder(L"restore");
+    folder.WriteIni("[Options]\r\nLanguage=English\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.Main();
+    const ControlRects before = MainLayout(main);
+    for (const WPARAM away : {SC_MINIMIZE, SC_MAXIMIZE, SC_MINIMIZE}) {
+        SystemCommand(main, away);
+        EXPECT_TRUE(away == SC_MINIMIZE ? IsIconic(main) : IsZoomed(main));
+        SystemCommand(main, SC_RESTORE);
+        EXPECT_FALSE(IsIconic(main) || IsZoomed(main));
+        EXPECT_EQ(MainLayout(main), before)
+            << "after " << (away == SC_MINIMIZE ? "minimised" : "maximised");
+    }
+    Sleep(500);
+    const std::wstring screens = ExeFolder() + L"screens\\";
+    CreateDirectoryW(screens.c_str(), nullptr);
+    EXPECT_TRUE(CaptureToBmp(screens + L"main_restored.bmp", main));
     EXPECT_TRUE(program.CloseAndWait());
 }
 
@@ -135,6 +160,34 @@ TEST(Program, SettingsFilledAndAppliedWriteExactlyTheOptions) {
     };
     EXPECT_EQ(options, expected);
     EXPECT_EQ(Unseal(options.count("HTTPPass") ? options.at("HTTPPass") : ""), "s3cret pass");
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// The statistics folder's dialog starts at the folder in force, so that confirming it at once
+// keeps that folder.
+TEST(Program, FolderDialogStartsAtTheStatisticsFolder) {
+    ProgramFolder folder(L"folder_dialog");
+    const std::wstring stats = folder.Path() + L"Stats";
+    CreateDirectoryW(stats.c_str(), nullptr);
+    folder.WriteIni("[Options]\r\nLanguage=English\r\nLogPath=" + WideToAnsi(stats) + "\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    ClickToolbar(program.Main(), ids::kBtnUtilities);
+    HWND settings = WaitForClass(program.Process().pid(), L"TForm4", 10000);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(ControlText(settings, ids::kRzButtonEdit1), stats);
+    PostMessageW(GetDlgItem(settings, ids::kRzButtonEdit1 + 1), BM_CLICK, 0, 0);
+    HWND dialog = WaitForClass(program.Process().pid(), L"#32770", 10000);
+    ASSERT_NE(dialog, nullptr);
+    Sleep(700);
+    const std::wstring screens = ExeFolder() + L"screens\\";
+    CreateDirectoryW(screens.c_str(), nullptr);
+    EXPECT_TRUE(CaptureToBmp(screens + L"folder_dialog.bmp", dialog));
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitHidden(dialog, 5000));
+    Sleep(300);
+    EXPECT_EQ(ControlText(settings, ids::kRzButtonEdit1), stats);
+    Click(settings, ids::kCancel);
     EXPECT_TRUE(program.CloseAndWait());
 }
 

@@ -129,6 +129,38 @@ bool RunningProgram::CloseAndWait() {
     return process_.WaitExit(10000, &code) && code == 0;
 }
 
+ControlRects MainLayout(HWND main) {
+    const std::pair<const char*, int> controls[] = {
+        {"Stat and Log", ids::kGroupStatAndLog},
+        {"Team stat label", ids::kLabel4},
+        {"Log label", ids::kLabel11},
+        {"Rules and settings", ids::kGroupRules},
+        {"RulesGrid", ids::kRulesGrid},
+        {"Roster info", ids::kGroupRoster},
+        {"PlayerGrid", ids::kPlayerGrid},
+        {"Player stat info", ids::kGroupPlayerStat},
+        {"PlayerStat", ids::kPlayerStat},
+        {"Team stat info", ids::kGroupTeamStat},
+        {"StatGrid", ids::kStatGrid},
+        {"Game Summary info", ids::kGroupSummary},
+        {"SummaryGrid", ids::kSummaryGrid},
+        {"status bar", ids::kStatusBar1},
+    };
+    ControlRects rects;
+    for (const auto& [name, id] : controls) {
+        RECT rect{};
+        GetWindowRect(GetDlgItem(main, id), &rect);
+        MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
+        rects[name] = {rect.left, rect.top, rect.right, rect.bottom};
+    }
+    return rects;
+}
+
+void SystemCommand(HWND window, WPARAM command) {
+    SendMessageW(window, WM_SYSCOMMAND, command, 0);
+    Sleep(300);  // the window manager's answer, and the paint
+}
+
 void ClickToolbar(HWND main, int id) {
     HWND toolbar = GetDlgItem(main, ids::kToolbar);
     PostMessageW(main, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(toolbar));

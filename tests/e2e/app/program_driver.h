@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,14 @@ class RunningProgram {
     ChildProcess process_;
     HWND main_ = nullptr;
 };
+
+// The main window's groups, their tables, the labels of "Stat and Log" and the status bar, by
+// name: each one's left, top, right and bottom in the window's client area.
+using ControlRects = std::map<std::string, std::array<LONG, 4>>;
+ControlRects MainLayout(HWND main);
+// A command of the window's system menu, as the user gives it (SC_MINIMIZE is Alt+Space N,
+// SC_RESTORE Alt+Space R); returns once the window has handled it.
+void SystemCommand(HWND window, WPARAM command);
 
 // A click on a toolbar button of the main window, as the toolbar reports it.
 void ClickToolbar(HWND main, int id);

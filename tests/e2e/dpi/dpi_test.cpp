@@ -165,6 +165,39 @@ TEST_F(At144Dpi, ADraggedSizeBarFollowsTheMouse) {
     EXPECT_TRUE(program.CloseAndWait());
 }
 
+// In Russian, the match setup's buttons hold their captions with room to their edges.
+TEST_F(At144Dpi, RussianButtonCaptionsFit) {
+    ProgramFolder folder(L"dpi_russian");
+    folder.WriteIni("[Options]\r\nLanguage=Russian\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    PostMessageW(program.Main(), WM_COMMAND, MAKEWPARAM(ids::kStartGame, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(program.Main(), ids::kStartGame)));
+    HWND setup = WaitForClass(program.Process().pid(), L"TTweakForm1", 10000);
+    ASSERT_NE(setup, nullptr);
+    Shoot(setup, L"match_setup_ru_144dpi");
+    for (const int id : {ids::kSetBut, ids::kTweakCancel})
+        EXPECT_GE(TextMargin(GetDlgItem(setup, id)), kLeastTextMargin) << id;
+    Click(setup, ids::kTweakCancel);
+    EXPECT_TRUE(WaitHidden(setup, 5000));
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
+// Minimised through the system menu and restored, the main window at 150 % has its layout back.
+TEST_F(At144Dpi, RestoredMainWindowHasItsLayoutBack) {
+    ProgramFolder folder(L"dpi_restore");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.Main();
+    const ControlRects before = MainLayout(main);
+    SystemCommand(main, SC_MINIMIZE);
+    EXPECT_TRUE(IsIconic(main));
+    SystemCommand(main, SC_RESTORE);
+    EXPECT_EQ(MainLayout(main), before);
+    Shoot(main, L"main_restored_144dpi");
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
 // The placement is kept in 96-DPI units: what a run at 96 DPI saved comes back scaled.
 TEST_F(At144Dpi, ThePlacementIsKeptInLayoutUnits) {
     HKEY key = nullptr;

@@ -90,12 +90,12 @@ void CheckerDriver::Pick(int field, const std::string& path) {
     EXPECT_TRUE(WaitUntil([&] { return ControlText(window_, field) == wide; }, 10000)) << path;
 }
 
-std::optional<std::wstring> CheckerDriver::CheckAndCopy() {
+std::optional<std::wstring> CheckerDriver::CheckAndCopy(DWORD ms) {
     EmptyTheClipboard();
     PostClick(window_, checker_ids::kButton1);
     PostClick(window_, checker_ids::kButton2);
     std::optional<std::wstring> text;
-    WaitUntil([&] { return (text = ClipboardText()).has_value(); }, 20000);
+    WaitUntil([&] { return (text = ClipboardText()).has_value(); }, ms);
     return text;
 }
 

@@ -22,8 +22,8 @@ class CheckerDriver {
 
     // Picks the file through the field's browse button and the system's open-file dialog.
     void Pick(int field, const std::string& path);
-    // Checks and copies: the copied text, or nullopt when nothing came.
-    std::optional<std::wstring> CheckAndCopy();
+    // Checks and copies: the copied text, or nullopt when nothing came within ms.
+    std::optional<std::wstring> CheckAndCopy(DWORD ms = 20000);
     // Copies only: the copied text. press: what presses "Copy to ClipBoard" (a click when empty).
     std::optional<std::wstring> Copy(const std::function<void()>& press = {});
     // A box of the checker's (a #32770 window it owns), or nullptr after ms.

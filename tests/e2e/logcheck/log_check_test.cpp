@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <psapi.h>
+
+#include <cstdio>
+
 #include "gamelog/log_checker_window_view_win32.h"
 #include "platform/os/filesystem.h"
 #include "platform/os/wide_text_win32.h"
 #include "tests/e2e/app/game_driver.h"
 #include "tests/e2e/logcheck/checker_driver.h"
+#include "tests/fixtures/costly_log_pairs.h"
 #include "tests/fixtures/match_logs.h"
 
 namespace {
@@ -16,6 +21,14 @@ namespace {
 using namespace checker_ids;
 
 const std::wstring kOk = L"\u041E\u041A";  // Cyrillic O and KA
+
+// The most memory the program's process has held since it started, in MiB.
+double PeakWorkingSetMiB(ChildProcess& process) {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(process.handle(), &counters, sizeof counters)) return -1;
+    return double(counters.PeakWorkingSetSize) / (1 << 20);
+}
 
 class LogChecker : public ::testing::Test {
   protected:
@@ -80,6 +93,38 @@ TEST_F(LogChecker, TwoLogsOfOneMatchCompareClean) {
     EXPECT_TRUE(EndsWith(*text, L"Warnings: 0\r\nErrors: 0\r\nCheats: 0\r\nNO CHEATS!\r\n"));
     EXPECT_TRUE(ClipboardHasAnsiText());
     checker_->Screenshot(L"log_check_clean");
+    std::printf("two full-match logs: the program's peak working set %.0f MiB\n",
+                PeakWorkingSetMiB(program_->Process()));
+}
+
+TEST_F(LogChecker, PairsAtTheReadersBoundsStayWithinMemoryAndTime) {
+    const struct {
+        const char* name;
+        LogPair (*make)();
+        const wchar_t* screenshot;
+    } pairs[] = {{"long titles", LongTitlesPair, L"log_check_bounds_titles"},
+                 {"many differences", ManyDifferencesPair, L"log_check_bounds_cells"}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.name);
+        const LogPair pair = p.make();
+        checker_->Pick(kRzButtonEdit1, Write(p.name, pair.own));
+        checker_->Pick(kRzButtonEdit2, Write(p.name, pair.opponent));
+        const ULONGLONG start = GetTickCount64();
+        const auto text = checker_->CheckAndCopy(60000);
+        const double seconds = double(GetTickCount64() - start) / 1000;
+        const double peak = PeakWorkingSetMiB(program_->Process());
+        std::printf("%s: checked and copied in %.1f s, the program's peak working set %.0f MiB\n",
+                    p.name, seconds, peak);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(EndsWith(*text,
+                             L"\r\nERROR!!! Check incomplete: too many differences to "
+                             L"list them all.\r\nHALT!!! ALARM CHEATS!!!!\r\n"));
+        // The requirement: any two logs the reader accepts, under 256 MB and within 30 s.
+        EXPECT_GT(peak, 0);
+        EXPECT_LT(peak, 256.0);
+        EXPECT_LT(seconds, 30.0);
+        checker_->Screenshot(p.screenshot);
+    }
 }
 
 TEST_F(LogChecker, ACheatingCopyIsCaught) {

@@ -266,4 +266,23 @@ TEST(MatchSetup, NoExecutableLeadsToTheSettings) {
     EXPECT_TRUE(program.CloseAndWait());
 }
 
+// In Russian, the longest captions, the buttons' too, keep room to their buttons' edges.
+TEST(MatchSetup, RussianCaptionsFitTheirButtons) {
+    ProgramFolder folder(L"setup_russian");
+    folder.WriteIni("[Options]\r\nLanguage=Russian\r\n");
+    RunningProgram program(folder);
+    ASSERT_TRUE(program.Started());
+    HWND setup = OpenSetup(program);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(ControlText(setup, ids::kSetBut), L"Установить и в игру >>");
+    Sleep(700);  // painted
+    for (const int id : {ids::kSetBut, ids::kTweakCancel})
+        EXPECT_GE(TextMargin(GetDlgItem(setup, id)), kLeastTextMargin) << id;
+    CreateDirectoryW((ExeFolder() + L"screens").c_str(), nullptr);
+    EXPECT_TRUE(CaptureToBmp(ExeFolder() + L"screens\\match_setup_ru.bmp", setup));
+    Click(setup, ids::kTweakCancel);
+    EXPECT_TRUE(WaitHidden(setup, 5000));
+    EXPECT_TRUE(program.CloseAndWait());
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "app/main_window_layout.h"
 
+#include <vector>
+
 namespace {
 
 bool Overlap(const Box& a, const Box& b) {
@@ -25,7 +27,7 @@ TEST(Form1Layout, PanelsFitWithoutOverlapAfterAnyDrag) {
     const int status = 22;
     for (const auto& c : cases) {
         PanelSizes sizes;
-        DragSizeBar(sizes, c.bar, c.drag);
+        DragSizeBar(sizes, LayoutForm1(c.width, c.height, status, sizes), c.bar, c.drag);
         const Form1Layout layout = LayoutForm1(c.width, c.height, status, sizes);
         const Box panels[] = {layout.statAndLog, layout.rules,    layout.roster,
                               layout.playerStat, layout.teamStat, layout.summary};
@@ -45,6 +47,44 @@ TEST(Form1Layout, PanelsFitWithoutOverlapAfterAnyDrag) {
                 EXPECT_FALSE(Overlap(p, bar.box));
         }
     }
+}
+
+std::vector<Box> PanelsAndBars(const Form1Layout& layout) {
+    std::vector<Box> boxes = {layout.statAndLog, layout.rules,    layout.roster,
+                              layout.playerStat, layout.teamStat, layout.summary};
+    for (const SizeBarBox& bar : layout.bars)
+        boxes.push_back(bar.box);
+    return boxes;
+}
+
+// A window minimised (no client area), made as small as it may be, or maximised, and then
+// restored: every panel and bar is where it was, the dragged sizes included.
+TEST(Form1Layout, RestoredWindowGetsItsPanelsBack) {
+    const int status = 22;
+    PanelSizes sizes;
+    DragSizeBar(sizes, LayoutForm1(790, 541, status, sizes), SizeBar::Roster, 60);
+    DragSizeBar(sizes, LayoutForm1(790, 541, status, sizes), SizeBar::StatAndLog, -80);
+    const Form1Layout before = LayoutForm1(790, 541, status, sizes);
+    ASSERT_EQ(before.roster.height, 160);
+    ASSERT_EQ(before.statAndLog.width, 220);
+    const struct { int width, height; } between[] = {{0, 0}, {552, 413}, {1600, 1100}};
+    for (const auto& b : between) {
+        LayoutForm1(b.width, b.height, status, sizes);
+        EXPECT_EQ(PanelsAndBars(LayoutForm1(790, 541, status, sizes)), PanelsAndBars(before))
+            << "after " << b.width << "x" << b.height;
+    }
+}
+
+// In a window too small for the chosen sizes a bar moves from where it shows, not from where
+// the chosen size would put it.
+TEST(Form1Layout, DragInASmallWindowStartsWhereTheBarShows) {
+    const int status = 22;
+    PanelSizes sizes;
+    sizes.band = 400;
+    const Form1Layout small = LayoutForm1(790, 541, status, sizes);
+    ASSERT_LT(small.statAndLog.height, 400);
+    DragSizeBar(sizes, small, SizeBar::Band, -10);
+    EXPECT_EQ(LayoutForm1(790, 541, status, sizes).statAndLog.height, small.statAndLog.height - 10);
 }
 
 TEST(Form1Layout, StartsWithTheBandOfItsGivenHeight) {

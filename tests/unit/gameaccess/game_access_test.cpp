@@ -91,12 +91,12 @@ TEST_F(GameAccess, WithoutAWindowOrAProcessNothingHappens) {
     }
 }
 
-TEST_F(GameAccess, TheSnapshotIsTheWholeSpanInOneRead) {
+TEST_F(GameAccess, TheSnapshotIsTheWholeSpanReadInSteps) {
     const std::string image = gamesim::BuildImage(gamesim::Kind::Nhl09);
     ServeGame(image);
     EXPECT_TRUE(ReadGameImage() == image);
     EXPECT_EQ(game.opens, 1);
-    EXPECT_EQ(game.reads, 1);
+    EXPECT_EQ(game.reads, int((GameImageSpan + GameImageReadStep - 1) / GameImageReadStep));
     EXPECT_EQ(game.openHandles(), 0u);
 
     // Bytes past the span are not taken.

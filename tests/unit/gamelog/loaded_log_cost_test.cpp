@@ -3,83 +3,19 @@
 // allocation it makes, so the peak of memory in use is measured, not guessed.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "gamelog/game_log_bounds.h"
 #include "gamelog/game_log_reader.h"
 #include "gamelog/statistics_files.h"
 #include "platform/os/filesystem.h"
 #include "platform/ui/grid_text_stream.h"
 #include "tests/fixtures/game_log_fixture.h"
+#include "tests/unit/support/allocation_peak.h"
 #include "tests/unit/support/fake_dialogs.h"
 #include "tests/unit/support/temp_dir.h"
 
 namespace {
 
-std::atomic<long long> g_inUse{0};
-std::atomic<long long> g_peak{0};
-
-void* Take(std::size_t bytes) {
-    void* block = std::malloc(bytes ? bytes : 1);
-    if (!block) return nullptr;
-    const long long now = g_inUse += (long long)malloc_usable_size(block);
-    long long peak = g_peak;
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-    }
-    return block;
-}
-
-void Give(void* block) {
-    if (!block) return;
-    g_inUse -= (long long)malloc_usable_size(block);
-    std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-    if (void* block = Take(bytes)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t bytes) {
-    if (void* block = Take(bytes)) return block;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-    return Take(bytes);
-}
-void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
-    return Take(bytes);
-}
-void operator delete(void* block) noexcept {
-    Give(block);
-}
-void operator delete[](void* block) noexcept {
-    Give(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    Give(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    Give(block);
-}
-
-namespace {
-
 constexpr long long kMiB = 1 << 20;
-
-// The most memory in use while work runs, above what was in use before it.
-template <typename Work>
-long long PeakOf(Work&& work) {
-    const long long before = g_inUse;
-    g_peak = before;
-    work();
-    return g_peak - before;
-}
 
 // A table text as large as a section may be: cols x rows cells, each holding as many copies
 // of fill as the stream's bound leaves room for.
@@ -110,12 +46,12 @@ class LoadedLogCost : public ::testing::Test {
         const std::string path = dir / "crafted.log";
         EXPECT_TRUE(WriteWholeFile(path, AssembleGameLog(content)));
         CreateFolder(dir / "stat");
-        return PeakOf([&] {
+        return AllocationPeakOf([&] {
             GridModel roster, playerStat, teamStat, summary, rules;
             LogStreams streams;
             TLogHeader header;
-            result = ReadGameLog(path, {&roster, &playerStat, &teamStat, &summary, &rules},
-                                 streams, header, nullptr, 0);
+            result = ReadGameLog(path, {&roster, &playerStat, &teamStat, &summary, &rules}, streams,
+                                 header, nullptr, 0);
             SaveStatFiles(dir / "stat",
                           {{{&teamStat, "team"}, {&playerStat, "player"}, {&summary, "game"}}},
                           {true, true, true});

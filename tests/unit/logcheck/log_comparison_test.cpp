@@ -264,6 +264,64 @@ TEST(LogComparison, LogTextsCannotForgeLines) {
     EXPECT_EQ(ShownLogText("\xE9t\xE9"), "\xC3\xA9t\xC3\xA9");  // Windows-1252 to UTF-8
 }
 
+TEST(LogComparison, LongTextsAreCutAndMarked) {
+    const std::string longest(kMaxShownLogTextBytes, 'a');
+    EXPECT_EQ(ShownLogText(longest), longest);
+    EXPECT_EQ(ShownLogText(longest + "b"), longest + kCutMark);
+    // Cut before it is converted: each byte of the cut part may take three in UTF-8.
+    EXPECT_EQ(ShownLogText(std::string(1000, '\x80') + "\n"), [] {
+        std::string euros;
+        for (std::size_t i = 0; i < kMaxShownLogTextBytes; ++i)
+            euros += "\xE2\x82\xAC";
+        return euros + kCutMark;
+    }());
+
+    LogParts own("Alice"), opponent("Bob");
+    own.tables[kPlayersTable].SetCells(1, 0, std::string(40000, 'T'));
+    own.tables[kPlayersTable].SetCells(1, 1, std::string(300, '1'));
+    const CheckResult result = Compare(own, opponent);
+    const std::string title = std::string(kMaxShownLogTextBytes, 'T') + kCutMark;
+    EXPECT_TRUE(Has(result, "CHEAT!!! in column \"" + title + "\" in row \"Smith\" [" +
+                                std::string(kMaxShownLogTextBytes, '1') + kCutMark +
+                                "] not equal [1]"));
+}
+
+TEST(LogComparison, TheListStopsAtItsBoundsAndTheCountsGoOn) {
+    struct Case {
+        const char* name;
+        int rows;
+        char titleByte;
+    };
+    // More differing lines than the list takes; lines so long that its bytes run out first.
+    const Case cases[] = {{"lines", int(kMaxListedLines) + 100, 'T'}, {"bytes", 20000, '\x80'}};
+    for (const Case& c : cases) {
+        LogParts own("Alice"), opponent("Bob");
+        GridModel& ownSummary = own.tables[kSummaryTable];
+        GridModel& oppSummary = opponent.tables[kSummaryTable];
+        ownSummary.SetRowCount(c.rows);
+        oppSummary.SetRowCount(c.rows);
+        ownSummary.SetCells(1, 0, std::string(kMaxShownLogTextBytes, c.titleByte));
+        for (int row = 1; row < c.rows; ++row) {
+            ownSummary.SetCells(1, row, "a");
+            oppSummary.SetCells(1, row, "b");
+        }
+        const CheckResult result = Compare(own, opponent);
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(result.listFull);
+        EXPECT_LE(result.lines.size(), kMaxListedLines + 30);
+        EXPECT_LE(result.listedBytes, kMaxListedBytes);
+        // Every difference counted; the later tables' columns get no line once the list is full.
+        EXPECT_EQ(result.counts.cheats, c.rows - 1);
+        EXPECT_FALSE(Has(result, "Penalties: " + kOk));
+        EXPECT_TRUE(Has(result, "Dumped OnFly Options: " + kOk));
+        const std::vector<std::string> tail(result.lines.end() - 3, result.lines.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{
+                            "Cheats: " + std::to_string(c.rows - 1),
+                            "ERROR!!! Check incomplete: too many differences to list them all.",
+                            "HALT!!! ALARM CHEATS!!!!"}));
+    }
+}
+
 TEST(LogComparison, RawSections) {
     struct Case {
         int raw;

@@ -2,27 +2,15 @@
 // two players' logs of one match, a cheating copy, damaged and refused logs.
 #include <gtest/gtest.h>
 
-#include "gamelog/log_check_reader.h"
-#include "gamelog/log_checker_window.h"
 #include "platform/os/filesystem.h"
 #include "tests/fixtures/match_logs.h"
-#include "tests/unit/support/fake_desktop.h"
-#include "tests/unit/support/fake_dialogs.h"
-#include "tests/unit/support/temp_dir.h"
+#include "tests/unit/logcheck/checker_on_disk.h"
 
 namespace {
 
 const std::string kOk = "\xD0\x9E\xD0\x9A";
 
-struct LogsOnDisk : ::testing::Test {
-    TempDir dir;
-    FakeDesktop desktop;
-    FakeDialogs dialogs;
-    ScopedService<Desktop> useDesktop{Os().desktop, &desktop};
-    ScopedService<Dialogs> useDialogs{Os().dialogs, &dialogs};
-    LanguageManager languages;
-    GameLogCheckReader reader;
-    TForm3 form{languages, reader};
+struct LogsOnDisk : CheckerOnDisk {
     MatchLogSpec alice, bob;
 
     LogsOnDisk() {
