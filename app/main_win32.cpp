@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/dialog_views_win32.h"
+#include "app/help_support.h"
 #include "app/main_window.h"
 #include "app/main_window_view_win32.h"
-#include "app/settings_window.h"
-#include "app/help_support.h"
 #include "app/program_forms.h"
 #include "app/program_pictures_win32.h"
 #include "app/search_form.h"
+#include "app/settings_window.h"
 #include "gamelog/log_checker_window.h"
 #include "gamelog/log_checker_window_view_win32.h"
 #include "matchdata/game_libraries.h"
@@ -62,8 +62,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // As the system's loader would, a missing library or function keeps the program from
     // starting at all.
     if (const std::string missing = BindGameLibraries(LibrarySymbol); !missing.empty()) {
-        const std::wstring text = L"Puckwarden cannot start: " + AnsiToWide(missing) +
-                                  L" is missing.";
+        const std::wstring text =
+            L"Puckwarden cannot start: " + AnsiToWide(missing) + L" is missing.";
         MessageBoxW(nullptr, text.c_str(), L"Puckwarden", MB_OK | MB_ICONERROR);
         return 1;
     }

@@ -125,8 +125,7 @@ void Form1View::CreateControls() {
 
     AddTimer(ids::kTimer1, form_.Timer1);
     AddTimer(ids::kIRCLiveTimer, form_.IRCLiveTimer);
-    form_.XiRCSock1.SetWake(
-        [hwnd = Hwnd()] { PostMessageW(hwnd, kIrcNotifications, 0, 0); });
+    form_.XiRCSock1.SetWake([hwnd = Hwnd()] { PostMessageW(hwnd, kIrcNotifications, 0, 0); });
     form_.IdHTTP1.SetWake([hwnd = Hwnd()] { PostMessageW(hwnd, kHttpFailures, 0, 0); });
 }
 
@@ -138,8 +137,8 @@ void Form1View::Layout(int clientWidth, int clientHeight) {
     const int toolbarX = 8 + kStartGameWidth + 8;
     MoveChild(startGame_->Hwnd(), {8, kBandButtonsY, kStartGameWidth, kToolButton});
     MoveChild(toolbar_->Hwnd(), {toolbarX, kBandButtonsY, toolbar_->ButtonsWidth(), kToolButton});
-    MoveChild(support_->Hwnd(), {toolbarX + toolbar_->ButtonsWidth() + 8, kBandButtonsY,
-                                 kSupportWidth, kToolButton});
+    MoveChild(support_->Hwnd(),
+              {toolbarX + toolbar_->ButtonsWidth() + 8, kBandButtonsY, kSupportWidth, kToolButton});
 
     statAndLog_->Move(ToRect(layout_.statAndLog));
     const Box inside = GroupInside(layout_.statAndLog);

@@ -20,10 +20,9 @@ class TweakView : public FormView {
 
     void BeforeShow() override {
         // Only the panel shows, whatever the language's texts made of the rest.
-        const SIZE outer =
-            FrameForClient(form_.Panel1.Width, form_.Panel1.Height,
-                           DWORD(GetWindowLongPtrW(Hwnd(), GWL_STYLE)),
-                           DWORD(GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE)));
+        const SIZE outer = FrameForClient(form_.Panel1.Width, form_.Panel1.Height,
+                                          DWORD(GetWindowLongPtrW(Hwnd(), GWL_STYLE)),
+                                          DWORD(GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE)));
         SetWindowPos(Hwnd(), nullptr, 0, 0, outer.cx, outer.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         CentreOver(nullptr);

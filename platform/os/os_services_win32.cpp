@@ -3,9 +3,9 @@
 #include "platform/os/clipboard_win32.h"
 #include "platform/os/desktop_win32.h"
 #include "platform/os/dialogs_win32.h"
+#include "platform/os/file_dialogs_win32.h"
 #include "platform/os/game_process_win32.h"
 #include "platform/os/locale_texts_win32.h"
-#include "platform/os/file_dialogs_win32.h"
 #include "platform/os/os_services.h"
 #include "platform/os/password_vault_win32.h"
 #include "platform/os/placement_store_win32.h"
@@ -19,9 +19,13 @@ namespace {
 
 // The system's own ANSI code page, whatever it is.
 class AcpCodec : public TextCodec {
-public:
-    std::string AnsiToUtf8(const std::string& ansi) override { return WideToUtf8(AnsiToWide(ansi)); }
-    std::string Utf8ToAnsi(const std::string& utf8) override { return WideToAnsi(Utf8ToWide(utf8)); }
+  public:
+    std::string AnsiToUtf8(const std::string& ansi) override {
+        return WideToUtf8(AnsiToWide(ansi));
+    }
+    std::string Utf8ToAnsi(const std::string& utf8) override {
+        return WideToAnsi(Utf8ToWide(utf8));
+    }
 };
 
 }  // namespace

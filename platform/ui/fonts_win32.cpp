@@ -37,9 +37,9 @@ HFONT UiFont(int pixels) {
     static std::map<int, HFONT> made;
     HFONT& font = made[pixels];
     if (!font) {
-        font = CreateFontW(-SystemScale().ToScreen(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                           FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Face());
+        font = CreateFontW(-SystemScale().ToScreen(pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_SWISS, Face());
     }
     return font;
 }

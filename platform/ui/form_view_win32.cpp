@@ -40,8 +40,7 @@ namespace {
 HICON SmallIcon(HICON icon) {
     if (!icon || SystemScale().Dpi() == kLayoutDpi) return icon;
     HICON small = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON),
-                                               LR_COPYFROMRESOURCE));
+                                               GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE));
     return small ? small : icon;
 }
 

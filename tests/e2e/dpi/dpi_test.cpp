@@ -102,14 +102,34 @@ TEST_F(At144Dpi, WindowsAndControlsShowAtOneAndAHalfTimesTheirSize) {
         int closeId;
         const wchar_t* shot;
     } windows[] = {
-        {ids::kBtnUtilities, L"TForm4", {500, 348}, ids::kApply, {412, 316, 492, 341}, ids::kCancel,
+        {ids::kBtnUtilities,
+         L"TForm4",
+         {500, 348},
+         ids::kApply,
+         {412, 316, 492, 341},
+         ids::kCancel,
          L"settings_144dpi"},
-        {ids::kRzToolButton5, L"TForm3", {568, 431}, checker_ids::kButton1, {481, 85, 560, 106},
-         checker_ids::kButton2, L"log_checker_144dpi"},
-        {ids::kRzToolButton6, L"THelpSupport", {460, 302}, ids::kHelpOk, {190, 266, 270, 291},
-         ids::kHelpOk, L"help_144dpi"},
-        {ids::kStartGame, L"TTweakForm1", {232, 235}, ids::kIamServer, {14, 178, 218, 195},
-         ids::kTweakCancel, L"match_setup_144dpi"},
+        {ids::kRzToolButton5,
+         L"TForm3",
+         {568, 431},
+         checker_ids::kButton1,
+         {481, 85, 560, 106},
+         checker_ids::kButton2,
+         L"log_checker_144dpi"},
+        {ids::kRzToolButton6,
+         L"THelpSupport",
+         {460, 302},
+         ids::kHelpOk,
+         {190, 266, 270, 291},
+         ids::kHelpOk,
+         L"help_144dpi"},
+        {ids::kStartGame,
+         L"TTweakForm1",
+         {232, 235},
+         ids::kIamServer,
+         {14, 178, 218, 195},
+         ids::kTweakCancel,
+         L"match_setup_144dpi"},
     };
     for (const auto& w : windows) {
         HWND from = GetDlgItem(main, w.openId);  // none for a toolbar button
@@ -204,8 +224,12 @@ TEST_F(At144Dpi, ThePlacementIsKeptInLayoutUnits) {
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kPlacementKey, 0, nullptr, 0, KEY_SET_VALUE,
                               nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    for (auto [name, value] : {std::pair{L"Left", 40}, {L"Top", 30}, {L"Right", 640},
-                               {L"Bottom", 480}, {L"Maximized", 0}, {L"Saved", 1}}) {
+    for (auto [name, value] : {std::pair{L"Left", 40},
+                               {L"Top", 30},
+                               {L"Right", 640},
+                               {L"Bottom", 480},
+                               {L"Maximized", 0},
+                               {L"Saved", 1}}) {
         const DWORD number = DWORD(value);
         RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
                        sizeof number);

@@ -66,7 +66,8 @@ TEST_F(GameLogSteps, TheEndOfAMatchWritesOneLogOfItsTablesMemoryAndSnapshots) {
     Tick();
     const std::string name = "NHL09_Player_DET-TOR_" + FileNameTime(endMoment) + ".log";
     ASSERT_EQ(Logs(), std::vector<std::string>{name});
-    for (int i = 0; i < 3; ++i) Tick();
+    for (int i = 0; i < 3; ++i)
+        Tick();
     EXPECT_EQ(Logs().size(), 1u);
 
     EXPECT_EQ(Form1->Label11.Caption, "Log: " + name);
@@ -89,11 +90,10 @@ TEST_F(GameLogSteps, TheEndOfAMatchWritesOneLogOfItsTablesMemoryAndSnapshots) {
     EXPECT_EQ(log.Sections[kRulesDumpSection], snapshot.substr(0, 11));
     EXPECT_EQ(log.Sections[kSettingsDumpSection], snapshot.substr(12, 17));
     // From the home team's record up to the settings block, less the dropped byte.
-    const std::uint32_t rosterBytes = std::uint32_t(s.GameAddresses.settingssaddr -
-                                                    s.GameAddresses.AddrHomeTeamName - 1);
+    const std::uint32_t rosterBytes =
+        std::uint32_t(s.GameAddresses.settingssaddr - s.GameAddresses.AddrHomeTeamName - 1);
     ASSERT_GT(rosterBytes, 2u * 1932u);
-    EXPECT_EQ(log.Sections[kRosterDumpSection],
-              At(Target::HomeTeamRecord, 0, rosterBytes - 1));
+    EXPECT_EQ(log.Sections[kRosterDumpSection], At(Target::HomeTeamRecord, 0, rosterBytes - 1));
     std::string tables = SaveGridToStream(Form1->RulesGrid);
     EXPECT_EQ(log.Sections[kRulesSection], tables.substr(0, tables.size() - 1));
 }
@@ -159,7 +159,8 @@ TEST_F(GameLogSteps, TheLargestLogAMatchGivesLoadsBackWhole) {
                      " ABCDEFGHIJKLMNOP QRSTUVWXYZABCDEF";
         }
     }
-    for (int i = 0; i < 1024; ++i) lines += "\nevent " + std::to_string(i) + " 0A00002000010203";
+    for (int i = 0; i < 1024; ++i)
+        lines += "\nevent " + std::to_string(i) + " 0A00002000010203";
     Set(lines);
     PlayAndEnd();
     Tick();
@@ -168,10 +169,9 @@ TEST_F(GameLogSteps, TheLargestLogAMatchGivesLoadsBackWhole) {
     GridModel roster, playerStat, teamStat, summary, rules;
     LogStreams streams;
     TLogHeader header;
-    const LogReadResult result =
-        ReadGameLog(s.LogPath + "/" + Logs()[0],
-                    {&roster, &playerStat, &teamStat, &summary, &rules}, streams, header,
-                    nullptr, 0);
+    const LogReadResult result = ReadGameLog(s.LogPath + "/" + Logs()[0],
+                                             {&roster, &playerStat, &teamStat, &summary, &rules},
+                                             streams, header, nullptr, 0);
     EXPECT_TRUE(result.Ok());
     EXPECT_FALSE(result.CutShort);
     EXPECT_EQ(summary.RowCount(), 1025);
@@ -200,8 +200,8 @@ TEST_F(GameLogSteps, NotesThatCannotBeWrittenStopNothing) {
     ASSERT_NO_THROW(PlayAndEnd());
     const LocalDateTime endMoment = clock.now;
     ASSERT_NO_THROW(Tick());
-    EXPECT_EQ(Logs(), std::vector<std::string>{"NHL09_Player_DET-TOR_" + FileNameTime(endMoment) +
-                                               ".log"});
+    EXPECT_EQ(Logs(),
+              std::vector<std::string>{"NHL09_Player_DET-TOR_" + FileNameTime(endMoment) + ".log"});
     // The roster check ran, and the log was written after it.
     EXPECT_EQ(s.GameFolder, s.GameInstallDir);
     EXPECT_NE(s.ExhSavePath.find("exhibition"), std::string::npos);

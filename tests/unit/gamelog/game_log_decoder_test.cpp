@@ -45,7 +45,8 @@ TEST_F(GameLogDecoder, EveryPrefixEndsInAClearOutcome) {
         } else {
             ASSERT_EQ(outcome, LogDecodeOutcome::Decoded) << length;
             size_t total = 0;
-            for (const std::string& s : back.Sections) total += s.size();
+            for (const std::string& s : back.Sections)
+                total += s.size();
             ASSERT_EQ(total, (length - 2782) / 2) << length;
             // Only the whole file holds every section its size fields announce.
             ASSERT_EQ(back.CutShort, length < file.size()) << length;
@@ -96,8 +97,8 @@ TEST_F(GameLogDecoder, AStartPastTheEndGivesAnEmptySectionAndTheLastRunsToTheEnd
     PutSectionSize(kSettingsDumpSection, 1 << 30);
     DecodedGameLog back;
     ASSERT_EQ(DecodeGameLog(file, back), LogDecodeOutcome::Decoded);
-    EXPECT_EQ(back.Sections[kSettingsDumpSection], Stored(kSettingsDumpSection) +
-                                                      Stored(kRulesHistorySection));
+    EXPECT_EQ(back.Sections[kSettingsDumpSection],
+              Stored(kSettingsDumpSection) + Stored(kRulesHistorySection));
     EXPECT_EQ(back.Sections[kRulesHistorySection], "");
 
     EXPECT_TRUE(back.CutShort);
